@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "frame/log.h"
 #include "platform/durable_file.h"
@@ -42,13 +43,44 @@ RGB getConfigColour(const char* section, const char* key, RGB defaultValue)
     return RGB{colourComponent(r), colourComponent(g), colourComponent(b)};
 }
 
+namespace {
+
+// The first failed save of the run, told to the player once; later ones go
+// to the log only.
+bool saveFailureNoted = false;
+std::vector<std::string> saveFailureMessage;
+
+void noteFailedSave(const std::string& reason)
+{
+    if (saveFailureNoted)
+        return;
+    saveFailureNoted = true;
+    saveFailureMessage = {"Settings could not be saved to " + configPath + ": " + reason,
+                          "Changes to the settings last until the game closes"};
+}
+
+}
+
+std::vector<std::string> takeSettingsNotSavedMessage()
+{
+    return std::exchange(saveFailureMessage, {});
+}
+
+void resetSettingsNotSavedMessage()
+{
+    saveFailureNoted = false;
+    saveFailureMessage.clear();
+}
+
 bool saveConfig()
 {
+    // Without a data folder the start-up warning has said that nothing is kept.
     if (!config || configPath.empty())
         return false;
     if (configUnreadable) {
         log("Not saving configuration file %s: it could not be read at start-up\n",
             configPath.c_str());
+        noteFailedSave("the file could not be read at start-up, so it is left as it was");
         return false;
     }
     // The new file is written and flushed under a temporary name of this save's
@@ -59,6 +91,7 @@ bool saveConfig()
         configPath, [](ALLEGRO_FILE* file) { return al_save_config_file_f(file, config); });
     if (!temporary.failure.empty()) {
         log("Could not save configuration file %s: %s\n", temporary.name.c_str(), temporary.failure.c_str());
+        noteFailedSave(temporary.failure);
         return false;
     }
     std::error_code error;
@@ -66,6 +99,7 @@ bool saveConfig()
     if (error) {
         log("Could not replace configuration file %s: %s\n", configPath.c_str(),
             error.message().c_str());
+        noteFailedSave(error.message());
         std::filesystem::remove(temporary.name, error);
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <allegro5/allegro.h>
 #include <string>
+#include <vector>
 
 #include "frame/rgb.h"
 
@@ -29,6 +30,14 @@ void setConfigColour(const char* section, const char* key, RGB value);
 // another copy's unfinished save. Returns false (and logs why) when the file
 // could not be saved or must not be written.
 bool saveConfig();
+
+// The message that tells the player of the run's first failed save: which
+// file, why, and that changes last until the game closes. Given once, to the
+// screen that shows it; empty before any save failed and after it was taken.
+// Later failures of the run are only logged.
+std::vector<std::string> takeSettingsNotSavedMessage();
+// Forgets the run's failed saves (start-up loads the file afresh).
+void resetSettingsNotSavedMessage();
 
 // Whether the key is present in the configuration.
 bool hasConfigValue(const char* section, const char* key);

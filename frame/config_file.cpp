@@ -55,6 +55,7 @@ void openConfigFile()
         al_destroy_config(config);
     config = nullptr;
     configUnreadable = false;
+    resetSettingsNotSavedMessage();
 
     ConfigFileRead file = readConfigFile(configPath);
     switch (file.state) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "frame/log.h"
@@ -23,6 +24,10 @@ std::vector<std::string> gameMusicTracks;
 namespace {
 
 constexpr unsigned int mixFrequency = 44100;
+
+// What the player is told when no sound can be played at all.
+const char* const noSoundDevice =
+    "No sound device or sound server could be opened, and Tamwick needs one to run";
 
 ALLEGRO_MIXER* createMixer()
 {
@@ -68,13 +73,13 @@ void installSound(int effectsVolume, int musicVolume)
 {
     log("Installing sound\n");
     if (!al_install_audio())
-        fatalError("Error initialising sound system");
+        fatalError(std::string("Error initialising sound system\n") + noSoundDevice);
     if (!al_init_acodec_addon())
         fatalError("Error initialising audio codecs");
 
     soundVoice = al_create_voice(mixFrequency, ALLEGRO_AUDIO_DEPTH_INT16, ALLEGRO_CHANNEL_CONF_2);
     if (!soundVoice)
-        fatalError("al_create_voice failed");
+        fatalError(std::string("al_create_voice failed\n") + noSoundDevice);
     mainMixer = createMixer();
     if (!mainMixer)
         fatalError("al_create_mixer failed");

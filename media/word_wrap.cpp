@@ -10,6 +10,11 @@ bool isBlank(char c)
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
+bool isContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 }
 
 std::string wordWrap(std::string text, int width)
@@ -38,6 +43,9 @@ std::string wordWrap(std::string text, int width)
                 pos = j - 1;
                 text[pos] = '\n';
             } else {
+                // A cut inside a word never parts the bytes of one character.
+                while (pos > lineStart + 1 && isContinuationByte(text[pos]))
+                    --pos;
                 text.insert(pos, 1, '\n');
             }
         }

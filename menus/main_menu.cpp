@@ -17,6 +17,7 @@
 #include "media/text.h"
 #include "menus/credits.h"
 #include "menus/key_log.h"
+#include "menus/menu_dialogs.h"
 #include "menus/menu_input.h"
 #include "menus/message_screen.h"
 #include "menus/replay_list_menu.h"
@@ -55,6 +56,12 @@ void TitleScreen::queueStartMenus(bool firstRun)
 void TitleScreen::update()
 {
     logKeyChanges();
+    // A setting that could not be saved is told once, where it was changed
+    // (or, for the saves of start-up and of a game, as the menus come back).
+    if (std::vector<std::string> lines = takeSettingsNotSavedMessage(); !lines.empty()) {
+        lines.push_back("Press ENTER or button 1");
+        menuDialogs.message(lines, ALLEGRO_KEY_ENTER, -1);
+    }
     auto& stack = context.stack;
     const bool escape = isMenuInputPressed(ALLEGRO_KEY_ESCAPE, menuControlMode, false);
     // A controller's button 2 closes submenus only; the keyboard's Escape also

@@ -13,7 +13,9 @@
 #include "media/bitmap_draw.h"
 #include "media/fonts.h"
 #include "media/text.h"
+#include "media/text_wrap.h"
 #include "menus/key_log.h"
+#include "menus/menu_dialogs.h"
 #include "menus/menu_input.h"
 #include "session/file_stream_profile.h"
 
@@ -74,16 +76,28 @@ bool msgScreen(std::vector<std::string> lines, int key, int secondKey)
     return screen.result();
 }
 
+std::vector<MessageLine> messageScreenLayout(const std::vector<std::string>& lines, int width, int height)
+{
+    std::vector<MessageLine> drawn;
+    for (const std::string& line : lines) {
+        for (std::string& part : wrapToWidth(font30, line, width - 2 * messageMargin))
+            drawn.push_back({std::move(part), 0});
+    }
+    int y = height / 2 - lineSpacing * int(drawn.size()) + lineSpacing;
+    for (MessageLine& line : drawn) {
+        line.y = y;
+        y += lineSpacing;
+    }
+    return drawn;
+}
+
 void msgScreenDraw(std::vector<std::string> lines)
 {
     if (!screenBitmap || !screenBitmap->bitmap)
         return;
     const int width = screenBitmap->width();
-    int y = screenBitmap->height() / 2 - lineSpacing * int(lines.size()) + lineSpacing;
-    for (const std::string& line : lines) {
-        drawText(screenBitmap->bitmap, font30, width / 2, y, white, line, ALLEGRO_ALIGN_CENTRE);
-        y += lineSpacing;
-    }
+    for (const MessageLine& line : messageScreenLayout(lines, width, screenBitmap->height()))
+        drawText(screenBitmap->bitmap, font30, width / 2, line.y, white, line.text, ALLEGRO_ALIGN_CENTRE);
 }
 
 ProfileScreen::ProfileScreen(double unbufferedSeconds, double bufferedSeconds)
@@ -122,7 +136,13 @@ void ProfileScreen::render()
 void profile()
 {
     double seconds[2] = {0, 0};
-    profileFileStreams(seconds);
+    // Without a data folder, or on a full disk, the player is told why and
+    // the menu comes back.
+    if (const std::string problem = profileFileStreams(seconds); !problem.empty()) {
+        menuDialogs.message({"The file test could not be run: " + problem, "Press ENTER to exit"},
+                            ALLEGRO_KEY_ENTER, -1);
+        return;
+    }
     log("Profile\n");
     ProfileScreen screen(seconds[0], seconds[1]);
     runLoop([&] { screen.update(); }, [&] { screen.render(); },

@@ -6,7 +6,20 @@
 bool msgScreen(std::vector<std::string> lines, int key, int secondKey);
 // The lines drawn centred onto the screen bitmap, the last at half height.
 void msgScreenDraw(std::vector<std::string> lines);
-// The drawing stress test with the file-stream timings.
+
+// One line of a message screen as drawn: centred across the canvas, at `y`.
+struct MessageLine {
+    std::string text;
+    int y = 0;
+};
+// Where msgScreenDraw puts the lines on a canvas of this size: a line wider
+// than the canvas, less a margin each side, is wrapped over several, so every
+// line is read whole.
+std::vector<MessageLine> messageScreenLayout(const std::vector<std::string>& lines, int width, int height);
+// The room left and right of a message screen's lines.
+inline constexpr int messageMargin = 20;
+// The drawing stress test with the file-stream timings; when their files
+// cannot be written, a message says why instead and the menu comes back.
 void profile();
 
 // The message screen's state; msgScreen runs it on the screen loop. A key

@@ -14,7 +14,9 @@
 #include "frame/profiler.h"
 #include "frame/settings.h"
 #include "frame/user_data_folder.h"
+#include "media/text_wrap.h"
 #include "menus/menu_dialogs.h"
+#include "menus/message_screen.h"
 #include "session/replay_error.h"
 #include "session/replay_folder.h"
 #include "session/verify_text.h"
@@ -206,8 +208,12 @@ std::unique_ptr<TamwickMenu> viewReplaysMenu(MenuContext& context)
     if (showReplayTestOptions)
         menu->addAction(x, "Test all replays", [&context] { testAllReplays(context); });
     ReplaysFound found = findReplays();
-    if (!found.problemLine.empty())
-        menu->addHeading(x, found.problemLine);
+    if (!found.problemLine.empty()) {
+        // Wrapped before the screen's right edge: the folder and the reason are read whole.
+        const int room = 2 * context.centre - (x + menuTextIndent) - messageMargin;
+        for (const std::string& line : wrapToWidth(menu->font, found.problemLine, room))
+            menu->addHeading(x, line);
+    }
     for (ReplayInfo& info : found.replays) {
         auto replay = std::make_shared<ListedReplay>(std::move(info));
         menu->addButtonAction(

@@ -274,7 +274,7 @@ void TamwickMenu::draw(BitmapWrapper& target)
     // Only the entries that cross the clipping rectangle are drawn: a list of
     // thousands costs a frame what a screenful does. An entry's ink lies in its
     // band and its line of text, give or take a glyph that overhangs its line;
-    // a spacing of slack each way keeps those.
+    // a spacing and an entry's ink height of slack each way keep those.
     const int inkHeight = std::max(entryHeight, font ? al_get_font_line_height(font) : 0);
     const int slack = std::max(spacing, 0) + inkHeight;
     const auto firstInView = std::partition_point(buttons.begin(), buttons.end(), [&](const auto& button) {
@@ -293,7 +293,7 @@ void TamwickMenu::draw(BitmapWrapper& target)
             text += ": " + value;
         RGB colour = entry.colour ? *entry.colour : entry.isSkipped() ? headingColour : entryColour;
         if (textMode == 1)
-            drawText(bitmap, font, entry.x + 3, entry.topY + scroll, rgbColour(colour), text, 0);
+            drawText(bitmap, font, entry.x + menuTextIndent, entry.topY + scroll, rgbColour(colour), text, 0);
     }
     const int ax = buttons.empty() ? 100 : std::max(0, textOf(0).x - 100);
     const ALLEGRO_COLOR arrow = rgbColour(entryColour);

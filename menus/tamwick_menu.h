@@ -16,6 +16,9 @@ class ConfigOptionWrapper;
 extern int menuRepeatInterval;
 extern int menuRepeatCount;
 
+// How far right of its x an entry's text starts.
+inline constexpr int menuTextIndent = 3;
+
 // A vertical list of entries with one selected, scrolled to keep the
 // selection in view, driven by the keyboard and the menu controllers.
 // Entry actions never destroy their own menu: they set a flag that the owning

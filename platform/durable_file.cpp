@@ -52,9 +52,14 @@ TemporaryFile writeTemporaryFileDurably(const std::string& path, const std::func
         made.failure = "no stream could be opened on it";
         return made;
     }
+    // Allegro keeps the reason of a failed write, flush or close (a full
+    // disk's "No space left on device") as its own errno.
+    al_set_errno(0);
     const bool written = write(file) && al_fflush(file);
-    const int error = written && fsync(fd) != 0 ? errno : 0;
+    int error = !written ? al_get_errno() : fsync(fd) != 0 ? errno : 0;
     const bool closed = al_fclose(file); // closes the descriptor too
+    if (!closed && error == 0)
+        error = al_get_errno();
     if (!written || error || !closed) {
         unlink(made.name.c_str());
         made.failure = error ? std::strerror(error) : "write failed";

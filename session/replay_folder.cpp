@@ -1,6 +1,8 @@
 #include "session/replay_folder.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fmt/format.h>
 #include <fstream>
 
@@ -68,10 +70,38 @@ std::string walkReplayFiles(Visit&& visit)
     return fmt::format("the folder {} could not be read: {}", folder, error.message());
 }
 
+// Why a replay that was listed cannot be opened now (it went, or something
+// else took its name), or nothing.
+std::optional<std::string> notOpenable(const std::string& path)
+{
+    const platform::FileStatus status = platform::fileStatus(path);
+    switch (status.state) {
+    case platform::FileStatus::State::Regular:
+        return std::nullopt;
+    case platform::FileStatus::State::Missing:
+        return "it does not exist";
+    case platform::FileStatus::State::Other:
+        return "it is not a regular file";
+    case platform::FileStatus::State::Failed:
+        break;
+    }
+    return status.reason;
+}
+
 void readHeader(ReplayInfo& info)
 {
+    // Said as playing it would say it, not as a header the stream library
+    // could not read.
+    if (const std::optional<std::string> reason = notOpenable(info.path)) {
+        info.errors.push_back("Replay cannot be opened: " + info.path + ": " + *reason);
+        return;
+    }
     try {
         std::ifstream in(info.path, std::ios::binary);
+        if (!in.is_open()) {
+            info.errors.push_back("Replay cannot be opened: " + info.path + ": " + std::strerror(errno));
+            return;
+        }
         in.exceptions(std::ios::badbit | std::ios::failbit | std::ios::eofbit);
         int version = -1;
         std::optional<ReplayHeaderOptions> header = deserialiseOptions(in, version);
@@ -162,20 +192,25 @@ ReplayListing listReplays()
         info.path = entry.path().string();
         info.entry = entry;
         const platform::FileStatus status = platform::fileStatus(info.path);
+        // A replay that went since the folder was read (another copy of the
+        // game deleted it) is passed over; one that cannot be looked at is
+        // said, and the rest are listed either way.
         if (status.state != platform::FileStatus::State::Regular) {
-            const std::string reason = status.state == platform::FileStatus::State::Failed
-                                           ? status.reason
-                                           : "it is no longer a regular file";
-            logStdString(fmt::format("Error reading {}: {}\n", info.path, reason));
-            entryProblem = fmt::format("the file {} could not be read: {}", info.path, reason);
-            return false;
+            if (status.state != platform::FileStatus::State::Failed) {
+                logStdString(fmt::format("Skipping {}: it is no longer a regular file\n", info.path));
+            } else {
+                logStdString(fmt::format("Error reading {}: {}\n", info.path, status.reason));
+                if (entryProblem.empty())
+                    entryProblem = fmt::format("the file {} could not be read: {}", info.path, status.reason);
+            }
+            return true;
         }
         info.totalSize = status.size;
         info.lastWriteTime = status.lastWrite;
         listing.replays.push_back(std::move(info));
         return true;
     });
-    listing.problem = entryProblem.empty() ? walkProblem : entryProblem;
+    listing.problem = walkProblem.empty() ? entryProblem : walkProblem;
     std::stable_sort(listing.replays.begin(), listing.replays.end(), [](const ReplayInfo& a, const ReplayInfo& b) {
         if (a.lastWriteTime != b.lastWriteTime)
             return a.lastWriteTime > b.lastWriteTime;

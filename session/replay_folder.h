@@ -17,9 +17,11 @@ int getNextReplayNumber();
 // The replays of the folder and its subfolders, newest first (the higher
 // number first on equal times), each with its number, path, write time and
 // its own size, found with one look each: the companions are not counted yet
-// and no header is read. `problem` says why the folder, or the rest of it
-// from some entry on, could not be read ("the folder <path> could not be read:
-// <reason>", or "the file ...").
+// and no header is read. A replay gone since the folder was read is passed
+// over. `problem` says why the folder, or the rest of it, could not be read
+// ("the folder <path> could not be read: <reason>"), or else which replay
+// could not be looked at ("the file <path> could not be read: <reason>"; the
+// others are listed); empty when nothing went wrong.
 struct ReplayListing {
     std::vector<ReplayInfo> replays;
     std::string problem;

@@ -42,10 +42,17 @@ Vector2 resolvedArenaCells()
     return found == ArenaSizeTable.end() ? Vector2{0, 0} : found->second;
 }
 
-void showSetupError(const Game::PlayerPositionSetupError& error)
+// A message screen stands on a screen-sized canvas, as in the menus: on the
+// round's arena canvas, scaled up, a long line would run off both edges.
+void useScreenCanvas()
 {
     if (display)
         createScreenBitmap(0);
+}
+
+void showSetupError(const Game::PlayerPositionSetupError& error)
+{
+    useScreenCanvas();
     std::vector<std::string> lines;
     boost::algorithm::split(lines, error.what(), boost::algorithm::is_any_of("\n"));
     sessionScreens.msgScreen(lines, ALLEGRO_KEY_ENTER, -1);
@@ -68,6 +75,7 @@ void logRoundEnd(const GameLoopState& state)
 // once, after its round.
 void showReplayNotSaved()
 {
+    useScreenCanvas();
     sessionScreens.msgScreen({"The replay of this round could not be saved", "Press ENTER or button 1"},
                              ALLEGRO_KEY_ENTER, -1);
 }

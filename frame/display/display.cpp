@@ -11,6 +11,7 @@
 #include "media/present_shader.h"
 #include "media/recolour_shader.h"
 #include "media/render_target.h"
+#include "platform/desktop_display.h"
 
 ALLEGRO_DISPLAY* display = nullptr;
 BitmapPtr screenBitmap;
@@ -55,10 +56,21 @@ void createDisplay(int width, int height)
     display = al_create_display(width, height);
     // A new display makes its backbuffer Allegro's target behind the cache's back.
     resetTargetCache();
-    if (!display)
-        throw std::runtime_error("Failed to create display");
+    if (display)
+        return;
+    // Allegro finds no screen at all when it cannot reach the desktop's display.
+    if (al_get_num_video_adapters() == 0)
+        throw NoDisplayError(noDisplayText(platform::desktopDisplayName()));
+    throw std::runtime_error("Failed to create display");
 }
 
+}
+
+std::string noDisplayText(const std::optional<std::string>& displayName)
+{
+    const std::string why =
+        displayName ? "the display " + *displayName + " cannot be reached" : std::string("DISPLAY is not set");
+    return "No display could be opened: " + why + "\nTamwick needs a desktop (an X display) to open its window on";
 }
 
 bool setVideoMode(int width, int height, bool windowed, int adapter)

@@ -1,6 +1,9 @@
 #pragma once
 #include <allegro5/allegro.h>
 #include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "frame/screen_size.h"
 #include "frame/vector2.h"
@@ -16,8 +19,20 @@ extern BitmapPtr backbufferBitmap;
 // Logical screen size by id: 0 menus, 1-4 the trophy room by entry count.
 extern const std::map<int, Vector2> screenSizes;
 
+// No display can be opened at all: the desktop's display is not set or
+// cannot be reached. Nothing went wrong inside the game, so its text asks for
+// no log.
+class NoDisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+// "No display could be opened: " and why (the display named, or DISPLAY not
+// set), then a line saying that the game needs one.
+std::string noDisplayText(const std::optional<std::string>& displayName);
+
 // Creates or changes the display (a window, or a desktop-sized borderless
-// window when not windowed); returns true, throws "Failed to create display".
+// window when not windowed); returns true. Throws NoDisplayError when there is
+// no display to open a window on, else "Failed to create display".
 // An adapter below -1 or past the last one means the default adapter (-1).
 bool setVideoMode(int width, int height, bool windowed, int adapter);
 // Sets the logical size from screenSizes and makes a new canvas of that size.

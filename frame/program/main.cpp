@@ -2,6 +2,7 @@
 #include <exception>
 #include <string>
 
+#include "frame/display/display.h"
 #include "frame/log.h"
 #include "frame/message_box.h"
 #include "frame/program/program_folder.h"
@@ -31,6 +32,9 @@ int main(int argc, char** argv)
         std::string text;
         try {
             throw;
+        } catch (const NoDisplayError& e) {
+            // No fault of the game's: there is no desktop to show it on.
+            text = std::string(e.what()) + "\n";
         } catch (const std::exception& e) {
             text = std::string("An exception occurred:\n") + e.what() + "\n" + supportLine() + "\n";
         } catch (...) {

@@ -12,6 +12,8 @@
 #include "frame/config_option.h"
 #include "frame/settings.h"
 #include "support/allegro_environment.h"
+#include "support/file_size_limit.h"
+#include "support/log_capture.h"
 #include "support/read_only_folder.h"
 #include "support/temp_folder.h"
 
@@ -25,6 +27,7 @@ protected:
         ensureAllegroSystem();
         configPath = (home.dataFolder() / "tamwick.cfg").string();
         std::filesystem::create_directories(home.dataFolder());
+        resetSettingsNotSavedMessage();
     }
     void TearDown() override
     {
@@ -136,6 +139,33 @@ TEST_F(ConfigTest, AFailedSaveLeavesTheOldFileWhole)
     // A new file's mode, as the test made the old one: 0666 less the umask,
     // never a private temporary file's.
     EXPECT_EQ(std::filesystem::status(configPath).permissions(), mode);
+}
+
+// On a full disk every save fails with the system's reason in the log; the
+// player is told of the run's first failure only, and the old file stays whole.
+TEST_F(ConfigTest, AFullDiskIsToldOnceWithItsReasonAndTheOldFileStays)
+{
+    load("[video]\nwidth=800\n");
+    const std::string before = fileText();
+    LogCapture log;
+    std::vector<std::string> told;
+    {
+        FileSizeLimit full(8);
+        setConfigInt("video", "width", 1024);
+        told = takeSettingsNotSavedMessage();
+        setConfigColour("accessibility", "outlineCol", RGB{1, 2, 3});
+    }
+    EXPECT_EQ(fileText(), before);
+    EXPECT_EQ(told, (std::vector<std::string>{"Settings could not be saved to " + configPath + ": File too large",
+                                              "Changes to the settings last until the game closes"}));
+    EXPECT_TRUE(takeSettingsNotSavedMessage().empty()) << "a later failure is only logged";
+    const auto lines = log.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& line) {
+                                return line.starts_with("Could not save configuration file " + configPath + ".") &&
+                                       line.ends_with(".tmp: File too large");
+                            }),
+              2);
 }
 
 // A save whose rename fails removes its own temporary file and nothing else:

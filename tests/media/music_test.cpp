@@ -18,6 +18,7 @@
 #include "media/sound.h"
 #include "media/sound_instances.h"
 #include "support/checks.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "support/working_folder.h"
 
@@ -77,9 +78,10 @@ TEST_F(MusicTracks, EachStarterPlaysItsTrackOrFallsSilent)
     for (auto start : {startMusicTrack, startTrophyMusic, startGameMusic})
         EXPECT_NE(std::dynamic_pointer_cast<OggMusic>(start()), nullptr);
 
-    // No files at all, then files without audio.
+    // No files at all, then files without audio; the log names the folder they were looked for in.
     TempFolder folder;
     ScopedWorkingFolder in(folder.path());
+    LogCapture log;
     for (int pass = 0; pass < 2; ++pass) {
         for (auto start : {startMusicTrack, startTrophyMusic, startGameMusic, startGameMusic}) {
             std::shared_ptr<Music> silent = start();
@@ -92,6 +94,9 @@ TEST_F(MusicTracks, EachStarterPlaysItsTrackOrFallsSilent)
         for (const char* name : {"Zoo", "Breakdown", "If Not Now When", "Who Likes To Party"})
             writeSilentOgg(std::string("music/") + name + ".ogg");
     }
+    EXPECT_TRUE(containsInOrder(log.lines(), {std::string("Music ") + menuMusicTrack +
+                                              " could not be played; continuing without music (in " +
+                                              std::filesystem::current_path().string() + ")"}));
 }
 
 TEST(MusicFadeGain, FollowsTheLineAndHoldsTheTarget)

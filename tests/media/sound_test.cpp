@@ -1,4 +1,5 @@
 #include <allegro5/allegro_audio.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -165,6 +166,9 @@ TEST(SoundDeathTest, AMissingOrUnreadableEffectIsFatal)
             std::filesystem::remove(folder.path() / "newSound/Wimbaah.wav");
         else
             writeFile(folder.path() / "newSound/Beat2.wav", "RIFF but not a wave");
+        // The message names the folder the sound was looked for in: the dying
+        // process's own temporary folder.
+        const std::string inFolder = " \\(in [^)]*/tamwick-test-[^/)]+\\)";
         EXPECT_EXIT(
             {
                 ensureAllegroSystem();
@@ -172,6 +176,8 @@ TEST(SoundDeathTest, AMissingOrUnreadableEffectIsFatal)
                 installSound(60, 100);
             },
             testing::ExitedWithCode(1),
-            missing ? "File not found: newSound/Wimbaah\\.wav" : "Error loading newSound/Beat2\\.wav");
+            testing::ContainsRegex((missing ? "File not found: newSound/Wimbaah\\.wav"
+                                            : "Error loading newSound/Beat2\\.wav") +
+                                   inFolder));
     }
 }

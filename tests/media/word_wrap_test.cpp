@@ -17,6 +17,8 @@ TEST(WordWrap, BreaksAtTheBlankNearestTheWidthAndCutsLongWords)
         // After "abc\n" the next line starts at the second blank, which is no
         // break point: the word after it is cut at the width instead.
         {"abc  defghij", 3, "abc\n de\nfgh\nij"},
+        // A cut never parts the bytes of one character (an e with an acute accent).
+        {"ab\xC3\xA9" "cd", 3, "ab\n\xC3\xA9" "c\nd"},
         // A width of zero or less puts one word on each line.
         {"one two three", 0, "one\ntwo\nthree"},
         {"one two", -4, "one\ntwo"},

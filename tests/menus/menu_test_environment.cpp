@@ -101,6 +101,8 @@ MenuTestEnvironment::~MenuTestEnvironment()
     al_destroy_config(config);
     config = nullptr;
     configPath.clear();
+    // A save that failed here is not told to the next test's title screen.
+    resetSettingsNotSavedMessage();
     setKeyStateReader({});
     resetMenuInputEdges();
     menuDialogs = savedDialogs_;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "media/bitmap_wrapper.h"
+#include "media/primitives.h"
+#include "media/text.h"
 #include "menu_fixture.h"
 #include "support/allegro_environment.h"
 
@@ -24,11 +26,16 @@ protected:
         layout.entryHeight = 51;
         layout.textMode = 1;
     }
+    // Entries "Entry <i>", each label counted in labelsAsked as it is asked for.
     std::unique_ptr<TamwickMenu> menuOf(int entries)
     {
         auto m = std::make_unique<TamwickMenu>(&layout, noMenuCloseAction);
         for (int i = 0; i < entries; ++i)
-            m->addAction(100, "Entry " + std::to_string(i), [] {});
+            m->addAction(100, std::function<std::string()>([this, i] {
+                             ++labelsAsked;
+                             return "Entry " + std::to_string(i);
+                         }),
+                         [] {});
         return m;
     }
     // Allegro's built-in font in the layout, for drawing into a memory canvas.
@@ -54,6 +61,7 @@ protected:
     }
 
     TamwickMenuLayoutOptions layout;
+    int labelsAsked = 0;
     std::unique_ptr<ALLEGRO_FONT, void (*)(ALLEGRO_FONT*)> font{nullptr, al_destroy_font};
 };
 
@@ -158,6 +166,14 @@ TEST_F(MenuWidgets, ScrollingKeepsTheSelectionAboveTheLowestLine)
     menu->update(1079);
     EXPECT_EQ(menu->scroll, 0);
     EXPECT_FALSE(menu->moreAbove);
+    // The last entry ending on the lowest line leaves nothing below; a pixel lower, it does.
+    const int lastLower = static_cast<CmdButtonText&>(*menu->buttons.back()).lowerY;
+    menu->selected = 25;
+    for (int past : {0, 1}) {
+        menu->scroll = 1079 - lastLower + past;
+        menu->update(1079);
+        EXPECT_EQ(menu->moreBelow, past == 1) << past;
+    }
 }
 
 TEST_F(MenuWidgets, OnePressIsReportedOnceAcrossEveryCaller)
@@ -280,10 +296,10 @@ TEST_F(MenuWidgets, TheSelectionBandAndTheEntryColours)
 }
 
 // A long list draws only the entries that cross its clipping rectangle; its
-// pixels are those of drawing every entry. A canvas tall enough for the whole
-// list, unscrolled, draws every entry: the screen's rows below the clipping
-// rectangle's top are its rows moved by the scroll, rows cut at the top and
-// the bottom edge included.
+// pixels are those of drawing every entry. Every entry is drawn, one by one,
+// onto a canvas tall enough for the whole list, unscrolled: the screen's rows
+// below the clipping rectangle's top are its rows moved by the scroll, rows cut
+// at the top and the bottom edge included.
 TEST_F(MenuWidgets, ALongListDrawsWhatDrawingEveryEntryDraws)
 {
     drawWithBuiltinFont();
@@ -299,9 +315,27 @@ TEST_F(MenuWidgets, ALongListDrawsWhatDrawingEveryEntryDraws)
         menu->draw(canvas);
         return al_lock_bitmap(canvas.bitmap, ALLEGRO_PIXEL_FORMAT_ABGR_8888_LE, ALLEGRO_LOCK_READONLY);
     };
+    // Each entry's band when selected and its text, in the colours of draw,
+    // clipped as draw clips.
+    auto drawEvery = [&] {
+        al_set_target_bitmap(whole.bitmap);
+        al_clear_to_color(al_map_rgb(0, 0, 0));
+        al_set_clipping_rectangle(0, layout.topY, width, whole.height() - layout.topY);
+        for (std::size_t i = 0; i < menu->buttons.size(); ++i) {
+            auto& entry = static_cast<CmdButtonText&>(*menu->buttons[i]);
+            if (int(i) == menu->selected)
+                drawFilledRectangle(whole.bitmap, 0, entry.topY, width - 1, entry.lowerY, al_map_rgb(64, 64, 64));
+            const std::string value = entry.valueText();
+            const RGB c = entry.colour ? *entry.colour : entry.isSkipped() ? RGB{150, 200, 150} : RGB{200, 255, 200};
+            drawText(whole.bitmap, menu->font, entry.x + menuTextIndent, entry.topY, al_map_rgb(c.r, c.g, c.b),
+                     entry.labelText() + (value.empty() ? "" : ": " + value), 0);
+        }
+        al_reset_clipping_rectangle();
+        return al_lock_bitmap(whole.bitmap, ALLEGRO_PIXEL_FORMAT_ABGR_8888_LE, ALLEGRO_LOCK_READONLY);
+    };
     // The first row of the screen that differs, or -1.
     auto firstDifference = [&](int scroll) {
-        const ALLEGRO_LOCKED_REGION* every = drawOn(whole, 0);
+        const ALLEGRO_LOCKED_REGION* every = drawEvery();
         const ALLEGRO_LOCKED_REGION* drawn = drawOn(screen, scroll);
         // Opaque black, as the canvas was cleared: bytes red, green, blue, alpha.
         std::vector<char> black(std::size_t(width) * 4, 0);
@@ -329,6 +363,11 @@ TEST_F(MenuWidgets, ALongListDrawsWhatDrawingEveryEntryDraws)
         menu->selected = selected;
         EXPECT_EQ(firstDifference(scroll), -1) << "scroll " << scroll << ", entry " << selected;
     }
+    // A frame in the middle asks for the labels of about a screenful of entries.
+    menu->scroll = middle;
+    labelsAsked = 0;
+    menu->draw(screen);
+    EXPECT_LE(labelsAsked, 24);
 }
 
 }

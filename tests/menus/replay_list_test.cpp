@@ -149,6 +149,22 @@ TEST_F(ReplayList, DeletingAsksRemovesTheFilesAndLeavesAnInertLine)
     env.select(*menu, "2 - ");
     env.tap(*menu, ALLEGRO_KEY_DELETE);
     EXPECT_FALSE(fs::exists(alone)) << "a replay without companions";
+
+    // One in a subfolder takes the companions beside it, not the top folder's namesake's.
+    const fs::path top = folder() / "5.1.1.2.replay", sub = folder() / "sub" / "5.1.1.2.replay";
+    fs::create_directories(sub.parent_path());
+    for (const fs::path& path : {top, sub}) {
+        writeFile(path, "x");
+        companions(path);
+    }
+    stamp(top, 1);
+    stamp(sub, 2);
+    menu = list();
+    env.tap(*menu, ALLEGRO_KEY_DELETE);
+    for (const char* suffix : {"", ".verify", ".verifyZ"}) {
+        EXPECT_FALSE(fs::exists(sub.string() + suffix)) << suffix;
+        EXPECT_TRUE(fs::exists(top.string() + suffix)) << suffix;
+    }
 }
 
 TEST_F(ReplayList, AFailedDeletionIsShownAndTheEntryKept)
@@ -300,9 +316,7 @@ TEST_F(ReplayList, RealReplaysThatCannotBePlayedAreShownAndTheListGoesOn)
     copy(3, otherPlayer, 4);
     showReplayTestOptions = true;
     auto menu = list();
-    // The entries come into view, as the list's first frame shows them; the
-    // replay then goes.
-    env.texts(*menu);
+    // The replay goes after the list opened, before its line is first drawn.
     fs::remove(deleted);
     fs::remove(deleted.string() + ".verifyZ");
 
@@ -336,7 +350,7 @@ TEST_F(ReplayList, RealReplaysThatCannotBePlayedAreShownAndTheListGoesOn)
 
 // A replays folder that cannot be made, or cannot be read, leaves the list
 // with one line that says why, and "Test all replays" says the same; nothing
-// ends the program.
+// ends the program. A replay that cannot be looked at is named in that line.
 TEST_F(ReplayList, AFolderThatCannotBeMadeOrReadIsOneLineThatSaysWhy)
 {
     showReplayTestOptions = true;
@@ -354,6 +368,34 @@ TEST_F(ReplayList, AFolderThatCannotBeMadeOrReadIsOneLineThatSaysWhy)
     fs::remove(replays);
     fs::create_directory(replays);
     replay(3, 2, 5);
+    {
+        // A replay that cannot be looked at (its folder may be read, not
+        // searched) is named; the others, walked before or after it, are
+        // listed all the same.
+        const fs::path hidden = replays / "sub" / "4.1.1.2.replay";
+        fs::create_directory(hidden.parent_path());
+        writeFile(hidden, "x");
+        fs::permissions(hidden.parent_path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        auto oneWalkedAfter = [&] {
+            bool past = false;
+            for (const auto& entry : fs::directory_iterator(replays)) {
+                if (past)
+                    return true;
+                past = entry.path() == hidden.parent_path();
+            }
+            return false;
+        };
+        int listed = 1;
+        for (int number = 5; !oneWalkedAfter() && number < 100; ++number, ++listed)
+            replay(number, 2, 5);
+        ASSERT_TRUE(oneWalkedAfter());
+        UnprivilegedUser user(folder(), env.home.folder().path(), false);
+        menu = list();
+        const Texts texts = env.texts(*menu);
+        ASSERT_EQ(texts.size(), listed + 3u);
+        EXPECT_EQ(texts[1], "Not every replay could be listed: the file " + hidden.string() +
+                                " could not be read: Permission denied");
+    }
     fs::permissions(replays, fs::perms::owner_all);
     // The data folder may be entered, the replays folder not read.
     UnprivilegedUser user(env.home.dataFolder(), env.home.folder().path(), false);

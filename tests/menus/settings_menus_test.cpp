@@ -10,6 +10,7 @@
 #include "menus/replay_settings_menu.h"
 #include "menus/settings_menu.h"
 #include "menu_test_environment.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -58,6 +59,28 @@ TEST_F(SettingsMenus, TheSettingsMenuAndItsControlModeEntry)
 
     env.choose(*menu, "Back");
     EXPECT_TRUE(env.context.backRequested);
+}
+
+// Profile's timings write two files into the data folder: without one, or on
+// a full disk, it says why and the menu comes back.
+TEST_F(SettingsMenus, ProfileSaysWhyItsFilesCannotBeWritten)
+{
+    auto menu = settingsMenu(env.context);
+    const std::string noFolder = "the folder " + env.home.dataFolder().string() + " cannot be used: Not a directory";
+    const std::string file = (env.home.dataFolder() / "0.test.bin").string();
+    {
+        FileSizeLimit full(1000);
+        env.choose(*menu, "Profile");
+    }
+    EXPECT_FALSE(std::filesystem::exists(file)) << "the partial file goes";
+    std::filesystem::remove_all(env.home.dataFolder());
+    writeFile(env.home.dataFolder(), "in the way");
+    env.choose(*menu, "Profile");
+    ASSERT_EQ(env.messages.size(), 2u);
+    EXPECT_EQ(env.messages[0].lines, (Texts{"The file test could not be run: the file " + file +
+                                                " could not be written: File too large",
+                                            "Press ENTER to exit"}));
+    EXPECT_EQ(env.messages[1].lines, (Texts{"The file test could not be run: " + noFolder, "Press ENTER to exit"}));
 }
 
 TEST_F(SettingsMenus, ClosingSettingsSavesExactlyItsFourKeys)

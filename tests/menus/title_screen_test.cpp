@@ -5,6 +5,8 @@
 #include "frame/config.h"
 #include "menu_fixture.h"
 #include "menus/main_menu.h"
+#include "menus/menu_dialogs.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -19,6 +21,7 @@ protected:
         std::filesystem::create_directories(home.dataFolder());
         configPath = (home.dataFolder() / "tamwick.cfg").string();
         config = al_create_config();
+        resetSettingsNotSavedMessage();
     }
     void TearDown() override
     {
@@ -121,6 +124,29 @@ TEST_F(TitleScreenTest, TheMainMenuListsItsEntriesInOrderAndBackKeepsItsSelectio
     const auto all = selections();
     EXPECT_EQ(std::vector<std::string>(all.begin() + 6, all.end()),
               (std::vector<std::string>{"Classic", "Back", "Start Game"}));
+}
+
+// The first failed save of the run is told as the menus go on, once.
+TEST_F(TitleScreenTest, ASettingThatCouldNotBeSavedIsToldOnce)
+{
+    std::vector<std::vector<std::string>> shown;
+    const MenuDialogs saved = menuDialogs;
+    menuDialogs.message = [&](std::vector<std::string> lines, int, int) {
+        shown.push_back(lines);
+        return true;
+    };
+    title.queueStartMenus(false);
+    {
+        FileSizeLimit full(8);
+        setConfigInt("other", "alwaysShowFPS", 1);
+        update(2);
+        setConfigInt("other", "alwaysShowFPS", 0);
+        update(2);
+    }
+    menuDialogs = saved;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].front().rfind("Settings could not be saved to " + configPath + ": File too large", 0), 0u);
+    EXPECT_EQ(shown[0].back(), "Press ENTER or button 1");
 }
 
 TEST_F(TitleScreenTest, AGameNeedsAtLeastTwoPlayers)

@@ -87,17 +87,26 @@ TEST_F(ReplayFolder, ListsNewestFirstWithSizesIncludingCompanions)
 {
     file("1.1.1.2.replay.verifyZ", 2048);
     file("1.1.1.2.replay.verify", 10);
+    // One of the same name in a subfolder counts the companions beside it.
+    file("sub/1.1.1.2.replay.verify", 3);
+    fs::last_write_time(file("sub/1.1.1.2.replay", 5), at(2050, 1, 1, 0, 0));
     // Ties go by number; a clock set wrong leaves a file in the future, still simply the newest.
     const std::pair<int, fs::file_time_type> times[] = {
         {1, at(2021, 12, 9, 13, 5)}, {2, at(2021, 12, 9, 13, 5)}, {3, at(2020, 1, 1, 0, 0)}, {4, at(2100, 1, 1, 0, 0)}};
     for (auto [number, time] : times)
         fs::last_write_time(file(std::to_string(number) + ".1.1.2.replay", number == 1 ? 1536 : 1), time);
+    // Two written within one second: the newer still comes first, before the higher number.
+    using namespace std::chrono_literals;
+    fs::last_write_time(file("5.1.1.2.replay"), at(2100, 1, 2, 0, 0) + 700ms);
+    fs::last_write_time(file("6.1.1.2.replay"), at(2100, 1, 2, 0, 0) + 200ms);
     auto list = getAllReplays(false);
-    EXPECT_EQ(numbers(list), (std::vector<int>{4, 2, 1, 3}));
-    EXPECT_EQ(list[2].totalSize, 1536u + 2048u + 10u);
-    EXPECT_EQ(list[2].path, (folder() / "1.1.1.2.replay").string());
-    EXPECT_TRUE(list[2].entry.has_value());
-    EXPECT_TRUE(list[2].errors.empty());
+    EXPECT_EQ(numbers(list), (std::vector<int>{5, 6, 4, 1, 2, 1, 3}));
+    EXPECT_EQ(list[3].path, (folder() / "sub/1.1.1.2.replay").string());
+    EXPECT_EQ(list[3].totalSize, 5u + 3u);
+    EXPECT_EQ(list[5].totalSize, 1536u + 2048u + 10u);
+    EXPECT_EQ(list[5].path, (folder() / "1.1.1.2.replay").string());
+    EXPECT_TRUE(list[5].entry.has_value());
+    EXPECT_TRUE(list[5].errors.empty());
 }
 
 TEST_F(ReplayFolder, FileTimesAreShownInUtc)

@@ -62,7 +62,8 @@ TEST(LevelOptionDistribution, LogsEveryCombinationWithTheChoosersLines)
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), isChooserLine), 1620);
 
     // Start-up goes on afterwards, up to the display.
-    EXPECT_TRUE(containsInOrder(lines, {startLine, "Available gfx modes:", "An exception occurred:"}));
+    EXPECT_TRUE(containsInOrder(
+        lines, {startLine, "Available gfx modes:", "No display could be opened: DISPLAY is not set"}));
 }
 
 TEST(LevelOptionDistribution, TwoRunsLogTheSame)

@@ -44,7 +44,8 @@ TEST_F(ProgramFolderTest, StartedFromAnotherFolderThroughTwoLinksItFindsItsFiles
     std::vector<std::string> lines = log();
     EXPECT_TRUE(containsInOrder(lines, {"Log file opened", "Game files are read from " +
                                                                fs::canonical(runFolder()).string(),
-                                        "Installing sound", "Failed to create display", "Closing log file"}))
+                                        "Installing sound", "No display could be opened: DISPLAY is not set",
+                                        "Closing log file"}))
         << result.output;
     // Nothing of the game's lands in the folder it was started from.
     EXPECT_TRUE(fs::is_empty(elsewhere.path()));

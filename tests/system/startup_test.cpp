@@ -1,21 +1,28 @@
-// The whole program without a display: its files, its log and its exit status.
+// The whole program, mostly without a display: its files, its log and its exit status.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 
 #include "support/default_config.h"
+#include "support/placeholder_assets.h"
+#include "support/program_copy.h"
 #include "support/program_runner.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-// Runs the program with no display and its data folder in a temporary place.
+// Runs the program with no display (unless a test gives one) and its data
+// folder in a temporary place.
 class StartupTest : public ::testing::Test {
 protected:
     ProgramResult run(std::vector<std::string> args = {},
-                      std::map<std::string, std::optional<std::string>> env = {})
+                      std::map<std::string, std::optional<std::string>> env = {},
+                      std::filesystem::path program = {})
     {
         ProgramOptions options;
+        options.program = std::move(program);
         options.args = std::move(args);
         options.env["XDG_DATA_HOME"] = home.folder().str();
         options.env["DISPLAY"] = std::nullopt;
@@ -73,21 +80,32 @@ TEST_F(StartupTest, AConfigurationFileThatCannotBeReadIsKeptAsItIs)
                                              ": Too many levels of symbolic links."));
 }
 
-TEST_F(StartupTest, WithoutADisplayStartUpEndsThroughTheTopLevelHandler)
+// No display to open a window on is no fault of the game's: the player is
+// told which display, or that none is set, and asked for no log.
+TEST_F(StartupTest, WithoutADisplayStartUpSaysSoAndShutsDownInOrder)
 {
     EXPECT_EQ(run().exitStatus, 1);
     std::vector<std::string> lines = log();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "Log file opened");
     EXPECT_EQ(lines[1].rfind("Player: ", 0), 0u);
+    const std::string needsOne = "Tamwick needs a desktop (an X display) to open its window on";
     EXPECT_TRUE(containsInOrder(lines, {"SteamListener init", "Allegro init", "Registering trace handler",
                                         "Getting config settings", "Available gfx modes:",
                                         "Changing video mode to fullscreen window", "Setting display flags",
-                                        "An exception occurred:", "Failed to create display",
+                                        "No display could be opened: DISPLAY is not set", needsOne,
                                         "Shut down sound", "Destroying shaders", "Destroying bitmaps",
                                         "Closing log file"}));
     EXPECT_TRUE(anyLineStartsWith(lines, "Tamwick 1.1.2 Compiled on "));
-    EXPECT_TRUE(anyLineStartsWith(lines, "Please send " + (home.dataFolder() / "tamwick.log").string() + " to "));
+    EXPECT_FALSE(anyLineStartsWith(lines, "An exception occurred"));
+    EXPECT_FALSE(anyLineStartsWith(lines, "Please send"));
+
+    ProgramResult named = run({}, {{"DISPLAY", ":987"}});
+    EXPECT_EQ(named.exitStatus, 1);
+    EXPECT_TRUE(containsInOrder(logLines(named.output),
+                                {"[message box] No display could be opened: the display :987 cannot be reached",
+                                 needsOne}))
+        << named.output;
 }
 
 TEST_F(StartupTest, AnUnknownSwitchEndsWithStatusOneAndAClosedLog)
@@ -115,13 +133,49 @@ TEST_F(StartupTest, WithoutADataFolderStartUpSaysSoOnceAndGoesOn)
                                 home.dataFolder().string() + " cannot be used: Not a directory";
     EXPECT_EQ(std::count(lines.begin(), lines.end(), warning), 1) << result.output;
     EXPECT_TRUE(containsInOrder(lines, {warning, "Settings, replays and the log are not kept this time.",
-                                        "Failed to create display",
-                                        "No log file could be written; please write to support@tamwick.org and "
-                                        "say what happened"}))
+                                        "No display could be opened: DISPLAY is not set"}))
         << result.output;
-    EXPECT_FALSE(anyLineStartsWith(lines, "Please send")) << result.output;
-    EXPECT_EQ(result.output.find("Could not save configuration file"), std::string::npos) << result.output;
+    // No save is tried, not even beside the program.
+    EXPECT_EQ(result.output.find("configuration file"), std::string::npos) << result.output;
     EXPECT_EQ(readFile(home.dataFolder()), "in the way");
+}
+
+// When no log could be written, the message after a failure asks for none.
+// The game fails here after its display opened: its font is missing.
+TEST_F(StartupTest, WithoutALogFileTheSupportLineAsksForNone)
+{
+    TempFolder folder;
+    writePlaceholderRunFolder(folder.path());
+    std::filesystem::remove(folder.path() / "fonts/OCRA.ttf");
+    const std::filesystem::path program = copyProgramInto(folder.path());
+    const std::string noLog =
+        "No log file could be written; please write to support@tamwick.org and say what happened";
+    const std::filesystem::path logPath = home.dataFolder() / "tamwick.log";
+    // No data folder; then a data folder that takes no log file.
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { writeFile(home.dataFolder(), "in the way"); },
+         "[message box] Warning: there is no data folder: the folder " + home.dataFolder().string() +
+             " cannot be used: Not a directory"},
+        {[&] {
+             std::filesystem::remove(home.dataFolder());
+             std::filesystem::create_directories(logPath);
+         },
+         "[message box] Warning: couldn't create log file " + logPath.string() + ": Is a directory"},
+    };
+    const char* display = std::getenv("DISPLAY");
+    ASSERT_NE(display, nullptr) << "needs the test's X server";
+    for (const auto& [breakFolder, warning] : cases) {
+        breakFolder();
+        ProgramResult result = run({}, {{"DISPLAY", display}}, program);
+        EXPECT_EQ(result.exitStatus, 1);
+        const std::vector<std::string> lines = logLines(result.output);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), warning), 1) << result.output;
+        EXPECT_TRUE(containsInOrder(lines, {warning, "Error loading fonts! (in " +
+                                                         std::filesystem::canonical(folder.path()).string() + ")",
+                                            noLog}))
+            << result.output;
+        EXPECT_FALSE(anyLineStartsWith(lines, "Please send")) << result.output;
+    }
 }
 
 TEST_F(StartupTest, WithoutAnAudioDeviceStartUpEndsThroughTheFatalError)
@@ -130,8 +184,10 @@ TEST_F(StartupTest, WithoutAnAudioDeviceStartUpEndsThroughTheFatalError)
         run({}, {{"ALSOFT_DRIVERS", "no-such-driver"}, {"PULSE_SERVER", "unix:/nonexistent/pulse"}});
     EXPECT_EQ(result.exitStatus, 1);
     std::vector<std::string> lines = log();
-    EXPECT_TRUE(containsInOrder(lines, {"Installing sound", "Error initialising sound system",
-                                        "Message box [Error] [Error]: Error initialising sound system"}))
+    // The box keeps its first line and says what is missing.
+    const std::string noDevice = "No sound device or sound server could be opened, and Tamwick needs one to run";
+    EXPECT_TRUE(containsInOrder(lines, {"Installing sound", "Error initialising sound system", noDevice,
+                                        "Message box [Error] [Error]: Error initialising sound system", noDevice}))
         << result.output;
     // The fatal path leaves at once, without the orderly shutdown.
     EXPECT_FALSE(containsInOrder(lines, {"Shut down sound"}));
