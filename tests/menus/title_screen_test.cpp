@@ -135,7 +135,6 @@ TEST_F(TitleScreenTest, ASettingThatCouldNotBeSavedIsToldOnce)
         shown.push_back(lines);
         return true;
     };
-    title.queueStartMenus(false);
     {
         FileSizeLimit full(8);
         setConfigInt("other", "alwaysShowFPS", 1);
