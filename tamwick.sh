@@ -10,7 +10,7 @@ packages=(
   g++ make cmake pkg-config
   liballegro5-dev liballegro-acodec5-dev liballegro-audio5-dev liballegro-dialog5-dev
   liballegro-image5-dev liballegro-ttf5-dev libfmt-dev libboost-dev zlib1g-dev libvorbis-dev
-  fonts-ocr-a libgtest-dev libgmock-dev
+  fonts-ocr-a fonts-dejavu-core libgtest-dev libgmock-dev
   xvfb xauth libgl1-mesa-dri xdotool imagemagick
   clang libclang-rt-14-dev
 )

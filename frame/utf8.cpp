@@ -1,12 +1,8 @@
 #include "frame/utf8.h"
 
-namespace {
-
-bool isContinuation(unsigned char byte)
+bool isUtf8Continuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
-}
-
 }
 
 bool isValidUtf8(std::string_view text)
@@ -45,7 +41,7 @@ bool isValidUtf8(std::string_view text)
         if (second < low || second > high)
             return false;
         for (std::size_t k = 2; k < length; ++k)
-            if (!isContinuation(static_cast<unsigned char>(text[i + k])))
+            if (!isUtf8Continuation(static_cast<unsigned char>(text[i + k])))
                 return false;
         i += length;
     }

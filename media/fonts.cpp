@@ -1,7 +1,10 @@
 #include "media/fonts.h"
 
+#include <algorithm>
 #include <allegro5/allegro_ttf.h>
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "frame/game_files.h"
 
@@ -13,9 +16,29 @@ ALLEGRO_FONT* font64 = nullptr;
 
 namespace {
 
-ALLEGRO_FONT* loadFace(int size)
+// The letters the game's face lacks, one for each of its sizes.
+ALLEGRO_FONT* fallbacks[4] = {};
+
+ALLEGRO_FONT* loadFile(const char* file, int size)
 {
-    return al_load_ttf_font(fontFile, size, ALLEGRO_TTF_MONOCHROME);
+    ALLEGRO_FONT* font = al_load_ttf_font(file, size, ALLEGRO_TTF_MONOCHROME);
+    if (!font)
+        throw std::runtime_error(std::string("Error loading fonts! ") + file + " could not be loaded" +
+                                 inWorkingFolder());
+    return font;
+}
+
+// The game's face at `size`, drawing the letters it lacks from the second face.
+// That face is drawn at the size whose ascent is the game's face's, so both
+// stand on one baseline (a glyph is placed from the top of its line).
+void loadFace(int size, ALLEGRO_FONT*& face, ALLEGRO_FONT*& fallback)
+{
+    face = loadFile(fontFile, size);
+    ALLEGRO_FONT* trial = loadFile(fallbackFontFile, size);
+    const int ascent = std::max(al_get_font_ascent(trial), 1);
+    al_destroy_font(trial);
+    fallback = loadFile(fallbackFontFile, int(std::lround(double(size) * al_get_font_ascent(face) / ascent)));
+    al_set_fallback_font(face, fallback);
 }
 
 }
@@ -24,17 +47,18 @@ void loadFonts()
 {
     destroyFonts();
     builtinFont = al_create_builtin_font();
-    font30 = loadFace(30);
-    font24 = loadFace(24);
-    font20 = loadFace(20);
-    font64 = loadFace(64);
-    if (!builtinFont || !font30 || !font24 || !font20 || !font64)
-        throw std::runtime_error("Error loading fonts!" + inWorkingFolder());
+    if (!builtinFont)
+        throw std::runtime_error("Error loading fonts! The built-in font could not be made");
+    loadFace(30, font30, fallbacks[0]);
+    loadFace(24, font24, fallbacks[1]);
+    loadFace(20, font20, fallbacks[2]);
+    loadFace(64, font64, fallbacks[3]);
 }
 
 void destroyFonts()
 {
-    for (ALLEGRO_FONT** font : {&builtinFont, &font30, &font24, &font20, &font64}) {
+    for (ALLEGRO_FONT** font : {&builtinFont, &font30, &font24, &font20, &font64, &fallbacks[0], &fallbacks[1],
+                                &fallbacks[2], &fallbacks[3]}) {
         if (*font)
             al_destroy_font(*font);
         *font = nullptr;

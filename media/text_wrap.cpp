@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <sstream>
 
+#include "frame/utf8.h"
 #include "media/word_wrap.h"
 
 namespace {
@@ -27,12 +28,17 @@ int textWidth(const ALLEGRO_FONT* font, std::string_view text)
 
 std::vector<std::string> wrapToWidth(const ALLEGRO_FONT* font, const std::string& text, int width)
 {
+    // Nothing to measure with, or nothing drawn.
     const int whole = font ? textWidth(font, text) : 0;
-    if (whole <= width)
+    if (whole <= std::max(width, 0))
         return {text};
-    // The game's face gives every character one advance, so the first guess
-    // already fits; a face of varied advances takes a character less a time.
-    int characters = int(std::int64_t(std::max(width, 0)) * std::int64_t(text.size()) / whole);
+    if (width <= 0)
+        return splitLines(wordWrap(text, 0));
+    // The first guess gives each line its share of the characters; a line of
+    // wider letters may not fit, and takes a character less a time until all do.
+    const auto count = std::count_if(text.begin(), text.end(),
+                                     [](char c) { return !isUtf8Continuation(static_cast<unsigned char>(c)); });
+    int characters = int(std::int64_t(width) * std::int64_t(count) / whole);
     for (;; --characters) {
         std::vector<std::string> lines = splitLines(wordWrap(text, std::max(characters, 1)));
         const bool fit = std::all_of(lines.begin(), lines.end(),

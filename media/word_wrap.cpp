@@ -2,55 +2,72 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
+
+#include "frame/utf8.h"
 
 namespace {
 
-bool isBlank(char c)
+// The text's characters: the bytes of one UTF-8 character each (a byte that
+// continues none stands alone).
+std::vector<std::string> characters(const std::string& text)
 {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
+    std::vector<std::string> all;
+    for (char c : text) {
+        if (all.empty() || !isUtf8Continuation(static_cast<unsigned char>(c)))
+            all.emplace_back();
+        all.back() += c;
+    }
+    return all;
 }
 
-bool isContinuationByte(char c)
+bool isBlank(const std::string& character)
 {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+    return character.size() == 1 && std::isspace(static_cast<unsigned char>(character[0])) != 0;
+}
+
+std::string joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += part;
+    return text;
 }
 
 }
 
 std::string wordWrap(std::string text, int width)
 {
-    if (text.empty())
+    std::vector<std::string> chars = characters(text);
+    if (chars.empty())
         return text;
     if (width <= 0) {
         // No line can hold even one character; cutting would never end, so
         // every blank ends a line instead.
-        std::replace_if(text.begin(), text.end(), isBlank, '\n');
-        return text;
+        std::replace_if(chars.begin(), chars.end(), isBlank, std::string("\n"));
+        return joined(chars);
     }
     std::size_t lineStart = 0;
     while (true) {
         // The rest fits on this line.
-        if (text.size() - lineStart <= std::size_t(width))
-            return text;
+        if (chars.size() - lineStart <= std::size_t(width))
+            return joined(chars);
         std::size_t pos = lineStart + std::size_t(width);
-        if (isBlank(text[pos])) {
-            text[pos] = '\n';
+        if (isBlank(chars[pos])) {
+            chars[pos] = "\n";
         } else {
             std::size_t j = pos;
-            while (j > lineStart + 1 && !isBlank(text[j - 1]))
+            while (j > lineStart + 1 && !isBlank(chars[j - 1]))
                 --j;
             if (j > lineStart + 1) {
                 pos = j - 1;
-                text[pos] = '\n';
+                chars[pos] = "\n";
             } else {
-                // A cut inside a word never parts the bytes of one character.
-                while (pos > lineStart + 1 && isContinuationByte(text[pos]))
-                    --pos;
-                text.insert(pos, 1, '\n');
+                chars.insert(chars.begin() + long(pos), "\n");
             }
         }
         lineStart = pos + 1;
-        if (lineStart >= text.size())
-            return text;
+        if (lineStart >= chars.size())
+            return joined(chars);
     }
 }

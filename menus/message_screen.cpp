@@ -1,5 +1,6 @@
 #include "menus/message_screen.h"
 
+#include <algorithm>
 #include <allegro5/allegro.h>
 #include <cstdlib>
 #include <sstream>
@@ -76,19 +77,56 @@ bool msgScreen(std::vector<std::string> lines, int key, int secondKey)
     return screen.result();
 }
 
+namespace {
+
+std::vector<std::string> wrappedMessageLine(const std::string& line, int width)
+{
+    return wrapToWidth(font30, line, width - 2 * messageMargin);
+}
+
+// The height of one drawn line's ink, at most.
+int messageLineHeight()
+{
+    return font30 ? al_get_font_line_height(font30) : lineSpacing;
+}
+
+// The y of the first of `count` drawn lines: the last at half height, or a
+// margin below the top when that would put the first above it.
+int firstMessageLineY(int count, int height)
+{
+    return std::max(height / 2 - lineSpacing * count + lineSpacing, messageMargin);
+}
+
+}
+
 std::vector<MessageLine> messageScreenLayout(const std::vector<std::string>& lines, int width, int height)
 {
     std::vector<MessageLine> drawn;
     for (const std::string& line : lines) {
-        for (std::string& part : wrapToWidth(font30, line, width - 2 * messageMargin))
+        for (std::string& part : wrappedMessageLine(line, width))
             drawn.push_back({std::move(part), 0});
     }
-    int y = height / 2 - lineSpacing * int(drawn.size()) + lineSpacing;
+    int y = firstMessageLineY(int(drawn.size()), height);
     for (MessageLine& line : drawn) {
         line.y = y;
         y += lineSpacing;
     }
+    // What the canvas cannot hold is left out rather than drawn across its edge.
+    const int lastY = height - messageMargin - messageLineHeight();
+    std::erase_if(drawn, [&](const MessageLine& line) { return line.y > lastY; });
     return drawn;
+}
+
+int messageLineCount(const std::string& line, int width)
+{
+    return int(wrappedMessageLine(line, width).size());
+}
+
+int messageScreenRows(int height)
+{
+    // The first a margin below the top, the last a margin above the bottom.
+    const int room = height - 2 * messageMargin - messageLineHeight();
+    return room < 0 ? 0 : room / lineSpacing + 1;
 }
 
 void msgScreenDraw(std::vector<std::string> lines)

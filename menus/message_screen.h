@@ -4,7 +4,7 @@
 
 // Centred lines that wait for `key` (true) or, unless -1, `secondKey` (false).
 bool msgScreen(std::vector<std::string> lines, int key, int secondKey);
-// The lines drawn centred onto the screen bitmap, the last at half height.
+// The lines drawn centred onto the screen bitmap (see messageScreenLayout).
 void msgScreenDraw(std::vector<std::string> lines);
 
 // One line of a message screen as drawn: centred across the canvas, at `y`.
@@ -14,9 +14,16 @@ struct MessageLine {
 };
 // Where msgScreenDraw puts the lines on a canvas of this size: a line wider
 // than the canvas, less a margin each side, is wrapped over several, so every
-// line is read whole.
+// line is read whole. The last stands at half height; a message too tall for
+// that starts a margin below the top, and lines that would end less than a
+// margin above the bottom are left out.
 std::vector<MessageLine> messageScreenLayout(const std::vector<std::string>& lines, int width, int height);
-// The room left and right of a message screen's lines.
+// The lines one given line takes on a message screen of this width.
+int messageLineCount(const std::string& line, int width);
+// The most lines a message screen of this height shows.
+int messageScreenRows(int height);
+// The room left and right of a message screen's lines, and above and below a
+// tall message.
 inline constexpr int messageMargin = 20;
 // The drawing stress test with the file-stream timings; when their files
 // cannot be written, a message says why instead and the menu comes back.

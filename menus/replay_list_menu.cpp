@@ -12,6 +12,7 @@
 
 #include "frame/log.h"
 #include "frame/profiler.h"
+#include "frame/screen_size.h"
 #include "frame/settings.h"
 #include "frame/user_data_folder.h"
 #include "media/text_wrap.h"
@@ -23,8 +24,39 @@
 
 namespace {
 
-// The failures of "Test all replays" that one message screen lists.
-constexpr std::size_t maxFailuresShown = 8;
+std::string moreFailures(std::size_t count)
+{
+    return fmt::format("and {} more (see the log)", count);
+}
+
+// How many of the failures of "Test all replays" one message screen shows
+// between its opening and closing lines, with a line that counts the rest
+// when some are left out.
+std::size_t failuresThatFit(const std::vector<std::string>& failures, const std::vector<std::string>& opening,
+                            const std::vector<std::string>& closing)
+{
+    const int width = screenWidth;
+    int room = messageScreenRows(screenHeight);
+    for (const auto* lines : {&opening, &closing})
+        for (const std::string& line : *lines)
+            room -= messageLineCount(line, width);
+    std::vector<int> taken;
+    for (const std::string& failure : failures) {
+        const int rows = messageLineCount(failure, width);
+        if (rows > room)
+            break;
+        room -= rows;
+        taken.push_back(rows);
+    }
+    // Room for the count of the rest, giving back the last failures shown.
+    if (taken.size() < failures.size()) {
+        while (!taken.empty() && messageLineCount(moreFailures(failures.size() - taken.size()), width) > room) {
+            room += taken.back();
+            taken.pop_back();
+        }
+    }
+    return taken.size();
+}
 
 std::string labelOf(const ReplayInfo& info)
 {
@@ -83,6 +115,16 @@ ReplaysFound findReplays()
         logStdString(found.problemLine + "\n");
     }
     return found;
+}
+
+// The replays folder as its files' paths begin, or nothing when it is gone.
+std::string replaysFolderPrefix()
+{
+    try {
+        return getReplaysFolder() + "/";
+    } catch (const std::filesystem::filesystem_error&) {
+        return {};
+    }
 }
 
 void showErrors(const std::vector<std::string>& errors)
@@ -158,6 +200,7 @@ void testAllReplays(MenuContext& context)
     int unchecked = 0;
     std::vector<std::string> failures;
     ReplaysFound found = findReplays();
+    const std::string folder = replaysFolderPrefix();
     for (ReplayInfo& info : found.replays) {
         completeReplayInfo(info, true);
         if (!info.errors.empty())
@@ -169,8 +212,10 @@ void testAllReplays(MenuContext& context)
         if (!quit) {
             // One line each, the failed check's read position included.
             const std::string error = boost::algorithm::join(errors, " ");
-            failures.push_back(std::to_string(info.number) + ": " + error);
             logStdString("Replay failed: " + info.path + ": " + error + "\n");
+            // The screen names files within the replays folder; the log has their whole paths.
+            failures.push_back(std::to_string(info.number) + ": " +
+                               boost::algorithm::replace_all_copy(error, folder, ""));
             continue;
         }
         if (!checked)
@@ -185,16 +230,17 @@ void testAllReplays(MenuContext& context)
     std::vector<std::string> lines;
     if (!found.problemLine.empty())
         lines.push_back(found.problemLine);
-    if (!failures.empty()) {
+    if (!failures.empty())
         lines.push_back(fmt::format("{} of {} replays failed:", failures.size(), played));
-        const std::size_t shown = std::min(failures.size(), maxFailuresShown);
-        lines.insert(lines.end(), failures.begin(), failures.begin() + long(shown));
-        if (failures.size() > shown)
-            lines.push_back(fmt::format("and {} more (see the log)", failures.size() - shown));
-    }
+    std::vector<std::string> closing;
     if (unchecked > 0)
-        lines.push_back(fmt::format("{} of {} replays played unchecked (no verify text)", unchecked, played));
-    lines.push_back("Press ENTER to exit");
+        closing.push_back(fmt::format("{} of {} replays played unchecked (no verify text)", unchecked, played));
+    closing.push_back("Press ENTER to exit");
+    const std::size_t shown = failuresThatFit(failures, lines, closing);
+    lines.insert(lines.end(), failures.begin(), failures.begin() + long(shown));
+    if (shown < failures.size())
+        lines.push_back(moreFailures(failures.size() - shown));
+    lines.insert(lines.end(), closing.begin(), closing.end());
     menuDialogs.message(lines, ALLEGRO_KEY_ENTER, -1);
 }
 

@@ -182,7 +182,7 @@ std::string getNewReplayFilename()
     return replayFilename(getNextReplayNumber());
 }
 
-ReplayListing listReplays()
+ReplayListing listReplays(const ReplayLook& look)
 {
     ReplayListing listing;
     std::string entryProblem;
@@ -191,7 +191,7 @@ ReplayListing listReplays()
         info.number = number;
         info.path = entry.path().string();
         info.entry = entry;
-        const platform::FileStatus status = platform::fileStatus(info.path);
+        const platform::FileStatus status = look(info.path);
         // A replay that went since the folder was read (another copy of the
         // game deleted it) is passed over; one that cannot be looked at is
         // said, and the rest are listed either way.

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/file_status.h"
 #include "session/replay_info.h"
 
 // The replays folder in the user data folder, created when missing. Throws
@@ -26,7 +28,10 @@ struct ReplayListing {
     std::vector<ReplayInfo> replays;
     std::string problem;
 };
-ReplayListing listReplays();
+// `look` takes each replay's one look (the platform's, unless a test stands
+// between the folder and its files).
+using ReplayLook = std::function<platform::FileStatus(const std::string&)>;
+ReplayListing listReplays(const ReplayLook& look = platform::fileStatus);
 // What a listed entry still lacks for its label: the sizes of its verify
 // companions and, with `withHeader`, its header's mode and player count, or
 // the errors that reading it gave.

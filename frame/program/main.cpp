@@ -30,18 +30,21 @@ int main(int argc, char** argv)
         menu();
     } catch (...) {
         std::string text;
+        bool inABox = true;
         try {
             throw;
         } catch (const NoDisplayError& e) {
-            // No fault of the game's: there is no desktop to show it on.
+            // No fault of the game's, and no desktop to show a box on: the
+            // log's line, which standard error also shows, says it once.
             text = std::string(e.what()) + "\n";
+            inABox = false;
         } catch (const std::exception& e) {
             text = std::string("An exception occurred:\n") + e.what() + "\n" + supportLine() + "\n";
         } catch (...) {
             text = "An exception of unknown type occurred.\n" + supportLine() + "\n";
         }
         logLine(text);
-        if (al_is_system_installed())
+        if (inABox && al_is_system_installed())
             showMessageBox(nullptr, "", "", text.c_str(), 0);
         status = 1;
     }

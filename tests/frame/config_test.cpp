@@ -31,6 +31,7 @@ protected:
     }
     void TearDown() override
     {
+        configUnreadable = false;
         if (config)
             al_destroy_config(config);
         config = nullptr;
@@ -168,6 +169,22 @@ TEST_F(ConfigTest, AFullDiskIsToldOnceWithItsReasonAndTheOldFileStays)
               2);
 }
 
+// A file that could not be read at start-up is never written over: the first
+// change says so, once.
+TEST_F(ConfigTest, AFileUnreadableAtStartUpIsToldAtTheFirstChangeOnly)
+{
+    load("[video]\nwidth=800\n");
+    configUnreadable = true;
+    setConfigInt("video", "width", 1024);
+    EXPECT_EQ(takeSettingsNotSavedMessage(),
+              (std::vector<std::string>{"Settings could not be saved to " + configPath +
+                                            ": the file could not be read at start-up, so it is left as it was",
+                                        "Changes to the settings last until the game closes"}));
+    setConfigInt("video", "width", 1280);
+    EXPECT_TRUE(takeSettingsNotSavedMessage().empty());
+    EXPECT_EQ(fileText(), "[video]\nwidth=800\n");
+}
+
 // A save whose rename fails removes its own temporary file and nothing else:
 // the other names beside it may be another copy's unfinished saves.
 TEST_F(ConfigTest, AFailedRenameRemovesOnlyTheSavesOwnTemporaryFile)
@@ -194,6 +211,7 @@ TEST_F(ConfigTest, AFailedRenameRemovesOnlyTheSavesOwnTemporaryFile)
     const std::vector<std::string> before = names();
 
     EXPECT_FALSE(saveConfig());
+    EXPECT_EQ(takeSettingsNotSavedMessage().at(0), "Settings could not be saved to " + configPath + ": Is a directory");
     EXPECT_EQ(names(), before);
     for (const std::string& other : others)
         EXPECT_EQ(readFile(other), "another copy's save " + other);

@@ -19,6 +19,21 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Set, the game is refused every voice (the test program is linked with
+// al_create_voice wrapped).
+bool refuseVoices = false;
+
+}
+
+extern "C" ALLEGRO_VOICE* __real_al_create_voice(unsigned int, ALLEGRO_AUDIO_DEPTH, ALLEGRO_CHANNEL_CONF);
+extern "C" ALLEGRO_VOICE* __wrap_al_create_voice(unsigned int frequency, ALLEGRO_AUDIO_DEPTH depth,
+                                                 ALLEGRO_CHANNEL_CONF channels)
+{
+    return refuseVoices ? nullptr : __real_al_create_voice(frequency, depth, channels);
+}
+
+namespace {
+
 ALLEGRO_SAMPLE_INSTANCE* newestInstance(int soundId)
 {
     std::lock_guard lock(soundMutex);
@@ -154,6 +169,19 @@ TEST(SoundDeathTest, ShutdownJoinsTheThreadAndReleasesEverything)
             std::exit(ok ? 0 : 2);
         },
         testing::ExitedWithCode(0), "");
+}
+
+TEST(SoundDeathTest, AVoiceThatCannotBeMadeSaysThereIsNoSoundDevice)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ensureAllegroSystem();
+            refuseVoices = true;
+            installSound(60, 100);
+        },
+        testing::ExitedWithCode(1),
+        "al_create_voice failed\nNo sound device or sound server could be opened, and Tamwick needs one to run");
 }
 
 TEST(SoundDeathTest, AMissingOrUnreadableEffectIsFatal)

@@ -101,15 +101,35 @@ TEST_F(MessageScreens, TheProfilingScreenEndsOnAnEscapePressThatIsThenSpent)
         << "the menu beneath does not see the same press";
 }
 
-// Lines drawn with Allegro's built-in font into a memory canvas.
-TEST_F(MessageScreens, LinesStandCentredAboveTheMiddle)
+// Messages in Allegro's built-in font, on a memory canvas.
+class BuiltinFontMessages : public MessageScreens {
+protected:
+    void SetUp() override
+    {
+        MessageScreens::SetUp();
+        ensureAllegroSystem();
+        if (!al_is_font_addon_initialized())
+            al_init_font_addon();
+        builtin_ = al_create_builtin_font();
+        savedFont_ = std::exchange(font30, builtin_);
+        savedCanvas_ = std::exchange(screenBitmap, std::make_shared<BitmapWrapper>(1920, 1080, false));
+    }
+    void TearDown() override
+    {
+        screenBitmap = savedCanvas_;
+        font30 = savedFont_;
+        al_destroy_font(builtin_);
+        MessageScreens::TearDown();
+    }
+
+private:
+    ALLEGRO_FONT* builtin_ = nullptr;
+    ALLEGRO_FONT* savedFont_ = nullptr;
+    BitmapPtr savedCanvas_;
+};
+
+TEST_F(BuiltinFontMessages, LinesStandCentredAboveTheMiddle)
 {
-    ensureAllegroSystem();
-    if (!al_is_font_addon_initialized())
-        al_init_font_addon();
-    std::unique_ptr<ALLEGRO_FONT, void (*)(ALLEGRO_FONT*)> builtin(al_create_builtin_font(), al_destroy_font);
-    ALLEGRO_FONT* savedFont = std::exchange(font30, builtin.get());
-    BitmapPtr savedCanvas = std::exchange(screenBitmap, std::make_shared<BitmapWrapper>(1920, 1080, false));
     MessageScreen(quitLines, ALLEGRO_KEY_ENTER, -1).render();
 
     // "Confirm quit to desktop" is 23 characters of 8 pixels around x 960.
@@ -128,8 +148,24 @@ TEST_F(MessageScreens, LinesStandCentredAboveTheMiddle)
         }
     EXPECT_EQ(rows, (std::vector<int>{452, 496, 540}));
     EXPECT_GE(left, 960 - 92);
-    screenBitmap = savedCanvas;
-    font30 = savedFont;
+}
+
+// A message taller than half the canvas starts a margin below its top and
+// keeps the lines that end a margin above its bottom, whatever the height.
+TEST_F(BuiltinFontMessages, ATallMessageStartsAtTheTopAndKeepsWhatFits)
+{
+    const std::vector<std::string> lines(40, "A line of a tall message");
+    const int lineHeight = al_get_font_line_height(font30);
+    constexpr int spacing = 44;
+    for (int height = 0; height <= 1200; ++height) {
+        const std::vector<MessageLine> drawn = messageScreenLayout(lines, 1920, height);
+        EXPECT_EQ(int(drawn.size()), messageScreenRows(height)) << height;
+        if (drawn.empty())
+            continue;
+        EXPECT_EQ(drawn.front().y, messageMargin) << height;
+        EXPECT_LE(drawn.back().y + lineHeight, height - messageMargin) << height;
+        EXPECT_GT(drawn.back().y + spacing + lineHeight, height - messageMargin) << height;
+    }
 }
 
 }

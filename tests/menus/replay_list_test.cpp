@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "frame/file_stream.h"
+#include "frame/screen_size.h"
 #include "frame/settings.h"
+#include "menus/message_screen.h"
 #include "menus/replay_list_menu.h"
 #include "session/replay_folder.h"
 #include "session/replay_header.h"
@@ -269,6 +271,54 @@ TEST_F(ReplayList, AReplayThatCannotBePlayedIsShownAndTheListGoesOn)
     EXPECT_EQ(env.messages[0].lines,
               (Texts{"Error:", "Replay incomplete: no end byte after frame 40", "Press ENTER to exit"}));
     EXPECT_EQ(env.messages[0].key, ALLEGRO_KEY_ENTER);
+}
+
+// Thirty replays of games killed during their rounds: one screen names as
+// many as it holds, by number and reason within the replays folder, and
+// counts the rest; the log has every whole path.
+TEST_F(ReplayList, TestAllReplaysShowsTheFailuresThatFitAndCountsTheRest)
+{
+    showReplayTestOptions = true;
+    for (int number = 1; number <= 30; ++number) {
+        const std::string path = replay(number, 0, number).string();
+        env.gameErrors[path] = "Invalid verify file " + path + ".verify: it does not end with END";
+    }
+    auto menu = list();
+    LogCapture log;
+    env.tap(*menu, ALLEGRO_KEY_ENTER);
+    ASSERT_EQ(env.messages.size(), 1u);
+    const Texts& lines = env.messages[0].lines;
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.front(), "30 of 30 replays failed:");
+    auto failure = [](std::size_t number) {
+        const std::string n = std::to_string(number);
+        return n + ": Invalid verify file " + n + ".1.1.2.replay.verify: it does not end with END";
+    };
+    EXPECT_EQ(lines[1], failure(30));
+    const std::size_t shown = lines.size() - 3;
+    EXPECT_EQ(lines[shown], failure(31 - shown));
+    EXPECT_EQ(lines[lines.size() - 2], "and " + std::to_string(30 - shown) + " more (see the log)");
+    EXPECT_EQ(lines.back(), "Press ENTER to exit");
+    // Every line on the screen, and no room for one more.
+    EXPECT_EQ(messageScreenLayout(lines, screenWidth, screenHeight).size(), lines.size());
+    Texts more = lines;
+    more.insert(more.begin() + 1, lines[1]);
+    EXPECT_LT(messageScreenLayout(more, screenWidth, screenHeight).size(), more.size());
+    const std::string first = (folder() / "30.1.1.2.replay").string();
+    EXPECT_TRUE(anyLineStartsWith(log.lines(), "Replay failed: " + first + ": Invalid verify file " + first +
+                                                   ".verify: it does not end with END"));
+
+    // One failure more than were shown fills the screen without a count.
+    for (std::size_t number = 1; number < 30 - shown; ++number) {
+        const fs::path path = folder() / (std::to_string(number) + ".1.1.2.replay");
+        env.gameErrors.erase(path.string());
+        companions(path);
+    }
+    env.messages.clear();
+    env.tap(*menu, ALLEGRO_KEY_ENTER);
+    ASSERT_EQ(env.messages.size(), 1u);
+    EXPECT_EQ(env.messages[0].lines.size(), lines.size());
+    EXPECT_EQ(env.messages[0].lines[lines.size() - 2], failure(30 - shown));
 }
 
 // Played for real, a replay deleted after the list was made, one holding an

@@ -28,4 +28,17 @@ TEST(FileStreamProfile, WritesBothTestFilesWholeAndTimesThem)
     EXPECT_EQ(bytes.substr(4, 4), std::string("\x01\x00\x00\x00", 4));
 }
 
+// A name that no file can take is said to be one that could not be created.
+TEST(FileStreamProfile, AFileThatCannotBeMadeIsSaidSo)
+{
+    TempDataHome home;
+    sessionScreens.msgScreenDraw = [](std::vector<std::string>) {};
+    const std::string second = getUserDataFolder() + "/1.test.bin";
+    std::filesystem::create_directory(second);
+    double seconds[2] = {-1, -1};
+    EXPECT_EQ(profileFileStreams(seconds), "the file " + second + " could not be created: Is a directory");
+    sessionScreens = defaultSessionScreens();
+    EXPECT_GE(seconds[0], 0.0) << "the first was timed";
+}
+
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <sstream>
+#include <utility>
 
 #include "frame/file_stream.h"
 #include "session/calendar_time.h"
@@ -81,6 +82,43 @@ TEST_F(ReplayFolder, AFolderThatCannotBeSearchedStillGivesANumber)
         fs::permissions(folder(), fs::perms::none);
         EXPECT_EQ(getNextReplayNumber(), 0);
     }
+}
+
+// A replay that went since the folder was read (another copy of the game
+// deleted it) is passed over and those after it are listed; a replay that
+// cannot be looked at is named, unless the walk itself failed, which is said.
+TEST_F(ReplayFolder, AReplayGoneOrUnseenWhileListingLeavesTheRestListed)
+{
+    const fs::path locked = folder() / "locked";
+    fs::create_directory(locked);
+    // At least one replay walked before the folder that cannot be read.
+    for (int number = 1; number <= 4 || fs::directory_iterator(folder())->path() == locked; ++number)
+        file(std::to_string(number) + ".1.1.2.replay");
+    const std::size_t replays = getAllReplays(false).size();
+    // The first replay looked at fails its look; the others are looked at as they are.
+    auto firstLookFails = [](platform::FileStatus::State state) {
+        return [state, first = true](const std::string& path) mutable {
+            if (!std::exchange(first, false))
+                return platform::fileStatus(path);
+            platform::FileStatus status;
+            status.state = state;
+            status.reason = "Input/output error";
+            return status;
+        };
+    };
+    ReplayListing listing = listReplays(firstLookFails(platform::FileStatus::State::Missing));
+    EXPECT_EQ(listing.replays.size(), replays - 1);
+    EXPECT_EQ(listing.problem, "");
+
+    listing = listReplays(firstLookFails(platform::FileStatus::State::Failed));
+    EXPECT_EQ(listing.replays.size(), replays - 1);
+    EXPECT_TRUE(listing.problem.starts_with("the file " + folder().string() + "/")) << listing.problem;
+    EXPECT_TRUE(listing.problem.ends_with(" could not be read: Input/output error")) << listing.problem;
+
+    fs::permissions(locked, fs::perms::none);
+    UnprivilegedUser user(folder(), home.folder().path(), true);
+    listing = listReplays(firstLookFails(platform::FileStatus::State::Failed));
+    EXPECT_EQ(listing.problem, "the folder " + folder().string() + " could not be read: Permission denied");
 }
 
 TEST_F(ReplayFolder, ListsNewestFirstWithSizesIncludingCompanions)

@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const systemFont = "/usr/share/fonts/truetype/ocr-a/OCRA.ttf";
+const char* const systemFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 
 void fill(int x1, int y1, int x2, int y2, ALLEGRO_COLOR colour)
 {
@@ -91,6 +92,7 @@ void writePlaceholderRunFolder(const fs::path& folder)
     writePlaceholderImage(folder / "tamwick.png", 64, 64);
     fs::create_directories(folder / "fonts");
     fs::copy_file(systemFont, folder / fontFile, fs::copy_options::overwrite_existing);
+    fs::copy_file(systemFallbackFont, folder / fallbackFontFile, fs::copy_options::overwrite_existing);
     fs::create_directories(folder / "shaders");
     for (const char* shader : {"vertex.glsl", "pixel_recolour.glsl"})
         fs::copy_file(fs::path(TAMWICK_SOURCE_DIR) / "shaders" / shader, folder / "shaders" / shader,
@@ -104,7 +106,8 @@ void writePlaceholderRunFolder(const fs::path& folder)
 
 bool hasCompleteAssets(const fs::path& folder)
 {
-    if (!fs::exists(folder / fontFile) || !fs::exists(folder / "shaders" / "pixel_recolour.glsl") ||
+    if (!fs::exists(folder / fontFile) || !fs::exists(folder / fallbackFontFile) ||
+        !fs::exists(folder / "shaders" / "pixel_recolour.glsl") ||
         !fs::exists(folder / "shaders" / "vertex.glsl"))
         return false;
     ImageSearch search(folder);

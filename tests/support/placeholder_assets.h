@@ -12,9 +12,9 @@ void ensurePlaceholderWriter();
 void writePlaceholderImage(const std::filesystem::path& path, int width, int height);
 
 // A complete working folder for the program: every sprite under "gfx" at the
-// size the drawing code expects, "fonts/OCRA.ttf", the shaders and
+// size the drawing code expects, the two fonts, the shaders and
 // "tamwick.png", with the generated sounds and music when the build has made them.
 void writePlaceholderRunFolder(const std::filesystem::path& folder);
 
-// True when every sprite can be found below `folder` and the font and shaders are there.
+// True when every sprite can be found below `folder` and the fonts and shaders are there.
 bool hasCompleteAssets(const std::filesystem::path& folder);

@@ -152,7 +152,10 @@ TEST(ProgramDisplay, MissingAssetsEndWithAClearErrorAndAnOrderlyShutdown)
         {[](const fs::path& f) { fs::remove(f / "gfx/Bomb7.png"); }, "Image not found: Bomb7"},
         {[](const fs::path& f) { writeFile(f / "gfx/Explo2.png", "garbage"); },
          "Error loading ./gfx/Explo2.png"},
-        {[](const fs::path& f) { fs::remove(f / "fonts/OCRA.ttf"); }, "Error loading fonts!"},
+        {[](const fs::path& f) { fs::remove(f / "fonts/OCRA.ttf"); },
+         "Error loading fonts! fonts/OCRA.ttf could not be loaded"},
+        {[](const fs::path& f) { fs::remove(f / "fonts/DejaVuSansMono.ttf"); },
+         "Error loading fonts! fonts/DejaVuSansMono.ttf could not be loaded"},
         {[](const fs::path& f) { fs::remove(f / "shaders/pixel_recolour.glsl"); },
          "al_attach_shader_source_file failed: "},
     };

@@ -9,6 +9,7 @@
 #include "support/program_copy.h"
 #include "support/program_runner.h"
 #include "support/temp_folder.h"
+#include "support/x_server.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ TEST_F(StartupTest, AConfigurationFileThatCannotBeReadIsKeptAsItIs)
 }
 
 // No display to open a window on is no fault of the game's: the player is
-// told which display, or that none is set, and asked for no log.
-TEST_F(StartupTest, WithoutADisplayStartUpSaysSoAndShutsDownInOrder)
+// told which display, or that none is set, once, and asked for no log.
+TEST_F(StartupTest, WithoutADisplayStartUpSaysSoOnceAndShutsDownInOrder)
 {
     EXPECT_EQ(run().exitStatus, 1);
     std::vector<std::string> lines = log();
@@ -99,12 +100,37 @@ TEST_F(StartupTest, WithoutADisplayStartUpSaysSoAndShutsDownInOrder)
     EXPECT_FALSE(anyLineStartsWith(lines, "An exception occurred"));
     EXPECT_FALSE(anyLineStartsWith(lines, "Please send"));
 
-    ProgramResult named = run({}, {{"DISPLAY", ":987"}});
-    EXPECT_EQ(named.exitStatus, 1);
-    EXPECT_TRUE(containsInOrder(logLines(named.output),
-                                {"[message box] No display could be opened: the display :987 cannot be reached",
-                                 needsOne}))
-        << named.output;
+    // Standard error says it once, with message boxes or without, and the log file keeps its line.
+    const std::pair<std::string, std::string> displays[] = {
+        {":987", "the display :987 cannot be reached"}, {"", "DISPLAY is not set"}};
+    for (const auto& [display, why] : displays) {
+        for (const char* dialogs : {"1", "0"}) {
+            const ProgramResult result = run({}, {{"DISPLAY", display}, {"TAMWICK_NO_DIALOGS", dialogs}});
+            const std::string said = "No display could be opened: " + why;
+            EXPECT_EQ(result.exitStatus, 1);
+            for (const std::vector<std::string>& text : {logLines(result.output), log()}) {
+                EXPECT_EQ(std::count_if(text.begin(), text.end(),
+                                        [&](const std::string& line) { return line.find(said) != line.npos; }),
+                          1)
+                    << result.output;
+                EXPECT_TRUE(containsInOrder(text, {said, needsOne})) << result.output;
+            }
+        }
+    }
+}
+
+// A display that is there but gives the game no window (an X server without
+// OpenGL) is a failure to report: its message asks for the log file, by name.
+TEST_F(StartupTest, ADisplayWithoutOpenGLAsksForTheLogFile)
+{
+    const XServer withoutOpenGL({"-extension", "GLX", "-screen", "0", "640x480x24"});
+    const ProgramResult result = run({}, {{"DISPLAY", withoutOpenGL.name()}});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_TRUE(containsInOrder(log(), {"An exception occurred:", "Failed to create display",
+                                        "Please send " + (home.dataFolder() / "tamwick.log").string() +
+                                            " to support@tamwick.org"}))
+        << result.output;
+    EXPECT_EQ(result.output.find("No display could be opened"), std::string::npos) << result.output;
 }
 
 TEST_F(StartupTest, AnUnknownSwitchEndsWithStatusOneAndAClosedLog)
@@ -155,7 +181,8 @@ TEST_F(StartupTest, WithoutALogFileTheSupportLineAsksForNone)
         ProgramResult result = run({}, {{"DISPLAY", display}}, program);
         const std::vector<std::string> lines = logLines(result.output);
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "[message box] " + warning), 1) << result.output;
-        EXPECT_TRUE(containsInOrder(lines, {"Error loading fonts! (in " + canonicalFolder + ")",
+        EXPECT_TRUE(containsInOrder(lines, {"Error loading fonts! fonts/OCRA.ttf could not be loaded (in " +
+                                                canonicalFolder + ")",
                                             "No log file could be written; please write to support@tamwick.org "
                                             "and say what happened"}))
             << result.output;

@@ -159,9 +159,10 @@ TEST(AssetGenerator, ReproducesTheRunFolderByteForByteAndVerifyCatchesDamage)
     fs::copy_file(image("Bomb7"), folder.path() / "fonts" / "Bomb7.png");
     fs::copy_file(image("Block4"), image("Flag3"), fs::copy_options::overwrite_existing);
     fs::remove(folder.path() / "newSound" / "Gong2.wav");
+    fs::remove(folder.path() / "fonts" / "DejaVuSansMono.ttf");
     ProgramResult verify = runGenerator("--verify", folder.path());
     EXPECT_NE(verify.exitStatus, 0);
     for (const char* expected : {"Trophy: missing", "Bomb7: found 2 times", "Flag3: too little pure red",
-                                 "newSound/Gong2.wav: missing"})
+                                 "newSound/Gong2.wav: missing", "fonts/DejaVuSansMono.ttf: missing"})
         EXPECT_NE(verify.output.find(expected), std::string::npos) << expected << "\n" << verify.output;
 }

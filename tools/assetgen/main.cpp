@@ -1,7 +1,8 @@
 // tamwick-assetgen: writes every asset the game loads into its run folder.
 //
-//   tamwick-assetgen --out RUN_FOLDER [--sheet CONTACT_SHEET.png] [--font OCRA.ttf] [--threads N]
-//   tamwick-assetgen --verify RUN_FOLDER [--font OCRA.ttf]
+//   tamwick-assetgen --out RUN_FOLDER [--sheet CONTACT_SHEET.png] [--font OCRA.ttf]
+//                    [--fallback-font DejaVuSansMono.ttf] [--threads N]
+//   tamwick-assetgen --verify RUN_FOLDER [--font OCRA.ttf] [--fallback-font DejaVuSansMono.ttf]
 #include "canvas.h"
 #include "contact_sheet.h"
 #include "png_writer.h"
@@ -35,18 +36,23 @@ namespace fs = std::filesystem;
 #ifndef TAMWICK_OCR_FONT
 #define TAMWICK_OCR_FONT "/usr/share/fonts/truetype/ocr-a/OCRA.ttf"
 #endif
+#ifndef TAMWICK_FALLBACK_FONT
+#define TAMWICK_FALLBACK_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"
+#endif
 
 namespace {
 
 struct Options {
-    std::string out, sheet, verify, font = TAMWICK_OCR_FONT;
+    std::string out, sheet, verify, font = TAMWICK_OCR_FONT, fallbackFont = TAMWICK_FALLBACK_FONT;
     unsigned threads = 0;
 };
 
 void usage()
 {
-    std::fprintf(stderr, "usage: tamwick-assetgen --out RUN_FOLDER [--sheet FILE.png] [--font OCRA.ttf] [--threads N]\n"
-                         "       tamwick-assetgen --verify RUN_FOLDER [--font OCRA.ttf]\n");
+    std::fprintf(stderr, "usage: tamwick-assetgen --out RUN_FOLDER [--sheet FILE.png] [--font OCRA.ttf]\n"
+                         "                        [--fallback-font DejaVuSansMono.ttf] [--threads N]\n"
+                         "       tamwick-assetgen --verify RUN_FOLDER [--font OCRA.ttf]\n"
+                         "                        [--fallback-font DejaVuSansMono.ttf]\n");
 }
 
 bool parse(int argc, char** argv, Options& o)
@@ -66,6 +72,8 @@ bool parse(int argc, char** argv, Options& o)
             o.verify = value();
         else if (arg == "--font")
             o.font = value();
+        else if (arg == "--fallback-font")
+            o.fallbackFont = value();
         else if (arg == "--threads")
             o.threads = static_cast<unsigned>(std::stoul(value()));
         else
@@ -136,9 +144,10 @@ int generate(const Options& o)
         if (!al_save_bitmap(path.c_str(), icon.bitmap()))
             throw std::runtime_error("Could not write " + path);
     });
-    jobs.push_back([root, &o](Fonts&) {
-        fs::copy_file(o.font, root / "fonts" / "OCRA.ttf", fs::copy_options::overwrite_existing);
-    });
+    for (const RunFolderFont& font : runFolderFonts(o.font, o.fallbackFont))
+        jobs.push_back([root, font](Fonts&) {
+            fs::copy_file(font.source, root / font.name, fs::copy_options::overwrite_existing);
+        });
 
     std::atomic<size_t> next{0};
     std::mutex errorMutex;
@@ -182,7 +191,7 @@ int generate(const Options& o)
 
 int verify(const Options& o)
 {
-    std::vector<std::string> problems = verifyRunFolder(o.verify, o.font);
+    std::vector<std::string> problems = verifyRunFolder(o.verify, runFolderFonts(o.font, o.fallbackFont));
     for (const std::string& p : problems)
         std::printf("verify: %s\n", p.c_str());
     if (!problems.empty()) {

@@ -215,7 +215,12 @@ void checkOgg(const fs::path& path, const std::string& name, Problems& problems)
 
 } // namespace
 
-std::vector<std::string> verifyRunFolder(const std::string& runFolder, const std::string& fontSource)
+std::vector<RunFolderFont> runFolderFonts(const std::string& face, const std::string& fallback)
+{
+    return {{"fonts/OCRA.ttf", face}, {"fonts/DejaVuSansMono.ttf", fallback}};
+}
+
+std::vector<std::string> verifyRunFolder(const std::string& runFolder, const std::vector<RunFolderFont>& fonts)
 {
     Problems problems;
     const fs::path root(runFolder);
@@ -273,11 +278,13 @@ std::vector<std::string> verifyRunFolder(const std::string& runFolder, const std
     if (musicBytes > 2u * 1024 * 1024)
         problems.add("music: ", musicBytes, " bytes, more than 2 MB");
 
-    fs::path font = root / "fonts" / "OCRA.ttf";
-    if (!fs::is_regular_file(font))
-        problems.add("fonts/OCRA.ttf: missing");
-    else if (fs::exists(fontSource) && readAll(font) != readAll(fontSource))
-        problems.add("fonts/OCRA.ttf: differs from ", fontSource);
+    for (const RunFolderFont& font : fonts) {
+        const fs::path path = root / font.name;
+        if (!fs::is_regular_file(path))
+            problems.add(font.name, ": missing");
+        else if (fs::exists(font.source) && readAll(path) != readAll(font.source))
+            problems.add(font.name, ": differs from ", font.source);
+    }
 
     Pixels icon;
     if (!fs::is_regular_file(root / "tamwick.png"))
