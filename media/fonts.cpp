@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <allegro5/allegro_ttf.h>
 #include <cmath>
+#include <iterator>
+#include <utility>
 #include <stdexcept>
 #include <string>
 
@@ -49,14 +51,16 @@ void loadFonts()
     builtinFont = al_create_builtin_font();
     if (!builtinFont)
         throw std::runtime_error("Error loading fonts! The built-in font could not be made");
-    loadFace(30, font30, fallbacks[0]);
-    loadFace(24, font24, fallbacks[1]);
-    loadFace(20, font20, fallbacks[2]);
-    loadFace(64, font64, fallbacks[3]);
+    // In the order of the font table, each with its fallback.
+    const std::pair<ALLEGRO_FONT**, int> faces[std::size(fallbacks)] = {
+        {&font30, 30}, {&font24, 24}, {&font20, 20}, {&font64, 64}};
+    for (std::size_t i = 0; i < std::size(faces); ++i)
+        loadFace(faces[i].second, *faces[i].first, fallbacks[i]);
 }
 
 void destroyFonts()
 {
+    // Each face before the fallback it refers to.
     for (ALLEGRO_FONT** font : {&builtinFont, &font30, &font24, &font20, &font64, &fallbacks[0], &fallbacks[1],
                                 &fallbacks[2], &fallbacks[3]}) {
         if (*font)

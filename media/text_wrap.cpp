@@ -28,9 +28,9 @@ int textWidth(const ALLEGRO_FONT* font, std::string_view text)
 
 std::vector<std::string> wrapToWidth(const ALLEGRO_FONT* font, const std::string& text, int width)
 {
-    // Nothing to measure with, or nothing drawn.
+    // Nothing to measure with, nothing drawn, or a line that fits.
     const int whole = font ? textWidth(font, text) : 0;
-    if (whole <= std::max(width, 0))
+    if (whole == 0 || whole <= width)
         return {text};
     if (width <= 0)
         return splitLines(wordWrap(text, 0));

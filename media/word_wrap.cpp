@@ -67,7 +67,5 @@ std::string wordWrap(std::string text, int width)
             }
         }
         lineStart = pos + 1;
-        if (lineStart >= chars.size())
-            return joined(chars);
     }
 }

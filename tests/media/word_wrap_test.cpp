@@ -66,6 +66,8 @@ TEST(WrapToWidth, EveryLineFitsAndNoRoomLeavesOneWordALine)
     EXPECT_EQ(wrapToWidth(even, words, 8 * 15), (Lines{"Donn\xC3\xA9" "es", "partag\xC3\xA9" "es", "cannot be used"}));
     EXPECT_EQ(wrapToWidth(even, words, textWidth(even, words)), Lines{words});
     EXPECT_EQ(wrapToWidth(even, "abc", 9), (Lines{"a", "b", "c"}));
+    // Narrower than a letter: a letter a line.
+    EXPECT_EQ(wrapToWidth(even, "ab c", 1), (Lines{"a", "b", "c"}));
     al_destroy_font(even);
 
     EXPECT_EQ(wrapToWidth(font, "one two three", 0), (Lines{"one", "two", "three"}));

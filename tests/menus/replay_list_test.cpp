@@ -287,7 +287,7 @@ TEST_F(ReplayList, TestAllReplaysShowsTheFailuresThatFitAndCountsTheRest)
     LogCapture log;
     env.tap(*menu, ALLEGRO_KEY_ENTER);
     ASSERT_EQ(env.messages.size(), 1u);
-    const Texts& lines = env.messages[0].lines;
+    const Texts lines = env.messages[0].lines;
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines.front(), "30 of 30 replays failed:");
     auto failure = [](std::size_t number) {
@@ -319,6 +319,20 @@ TEST_F(ReplayList, TestAllReplaysShowsTheFailuresThatFitAndCountsTheRest)
     ASSERT_EQ(env.messages.size(), 1u);
     EXPECT_EQ(env.messages[0].lines.size(), lines.size());
     EXPECT_EQ(env.messages[0].lines[lines.size() - 2], failure(30 - shown));
+
+    // A failure of three lines where the screen has room for two ends the
+    // list there, though shorter ones follow it.
+    for (int number = 1; number <= 30; ++number) {
+        const std::string path = (folder() / (std::to_string(number) + ".1.1.2.replay")).string();
+        env.gameErrors[path] = "Invalid verify file " + path + ".verify: it does not end with END";
+    }
+    env.gameErrors[(folder() / (std::to_string(31 - shown) + ".1.1.2.replay")).string()] =
+        "Replay cannot be opened: " + std::string(600, 'x');
+    env.messages.clear();
+    env.tap(*menu, ALLEGRO_KEY_ENTER);
+    ASSERT_EQ(env.messages.size(), 1u);
+    ASSERT_EQ(env.messages[0].lines.size(), lines.size() - 1);
+    EXPECT_EQ(env.messages[0].lines[lines.size() - 3], "and " + std::to_string(31 - shown) + " more (see the log)");
 }
 
 // Played for real, a replay deleted after the list was made, one holding an

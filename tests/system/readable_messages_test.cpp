@@ -271,20 +271,22 @@ TEST_F(ReadableMessages, EveryLetterIsDrawnAndPlainTextAsTheGamesFaceDrawsIt)
     }
 
     const std::string plain = "Tamwick 1.1.2: the folder /home/player/.local/share cannot be used (Errno 13)!";
-    ALLEGRO_FONT* face = al_load_ttf_font(fontFile, 30, ALLEGRO_TTF_MONOCHROME);
-    ASSERT_NE(face, nullptr);
     auto pixelsOf = [&](const ALLEGRO_FONT* font) {
         clearBitmap(*screenBitmap);
-        drawText(screenBitmap->bitmap, font, 100, 100, white, plain, 0);
+        drawText(screenBitmap->bitmap, font, 0, 100, white, plain, 0);
         const CanvasPixels pixels;
         std::vector<Rgba> all;
-        for (int y = 90; y < 160; ++y)
-            for (int x = 90; x < pixels.width(); ++x)
+        for (int y = 90; y < 200; ++y)
+            for (int x = 0; x < pixels.width(); ++x)
                 all.push_back(pixels.at(x, y));
         return all;
     };
-    EXPECT_TRUE(pixelsOf(font30) == pixelsOf(face));
-    al_destroy_font(face);
+    for (auto [font, size] : {std::pair{font20, 20}, {font24, 24}, {font30, 30}, {font64, 64}}) {
+        ALLEGRO_FONT* face = al_load_ttf_font(fontFile, size, ALLEGRO_TTF_MONOCHROME);
+        ASSERT_NE(face, nullptr);
+        EXPECT_TRUE(pixelsOf(font) == pixelsOf(face)) << size;
+        al_destroy_font(face);
+    }
 }
 
 // Shown after the round, and when the players do not fit the level, on the

@@ -160,9 +160,11 @@ TEST(AssetGenerator, ReproducesTheRunFolderByteForByteAndVerifyCatchesDamage)
     fs::copy_file(image("Block4"), image("Flag3"), fs::copy_options::overwrite_existing);
     fs::remove(folder.path() / "newSound" / "Gong2.wav");
     fs::remove(folder.path() / "fonts" / "DejaVuSansMono.ttf");
+    writeFile(folder.path() / "fonts" / "OCRA.ttf", "no face");
     ProgramResult verify = runGenerator("--verify", folder.path());
     EXPECT_NE(verify.exitStatus, 0);
     for (const char* expected : {"Trophy: missing", "Bomb7: found 2 times", "Flag3: too little pure red",
-                                 "newSound/Gong2.wav: missing", "fonts/DejaVuSansMono.ttf: missing"})
+                                 "newSound/Gong2.wav: missing", "fonts/DejaVuSansMono.ttf: missing",
+                                 "fonts/OCRA.ttf: differs from "})
         EXPECT_NE(verify.output.find(expected), std::string::npos) << expected << "\n" << verify.output;
 }
