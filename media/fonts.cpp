@@ -60,11 +60,14 @@ void loadFonts()
 
 void destroyFonts()
 {
+    auto destroy = [](ALLEGRO_FONT*& font) {
+        if (font)
+            al_destroy_font(font);
+        font = nullptr;
+    };
     // Each face before the fallback it refers to.
-    for (ALLEGRO_FONT** font : {&builtinFont, &font30, &font24, &font20, &font64, &fallbacks[0], &fallbacks[1],
-                                &fallbacks[2], &fallbacks[3]}) {
-        if (*font)
-            al_destroy_font(*font);
-        *font = nullptr;
-    }
+    for (ALLEGRO_FONT** font : {&builtinFont, &font30, &font24, &font20, &font64})
+        destroy(*font);
+    for (ALLEGRO_FONT*& fallback : fallbacks)
+        destroy(fallback);
 }

@@ -244,6 +244,7 @@ TEST_F(ReadableMessages, ATallMessageStaysOnTheCanvas)
     EXPECT_EQ(lines.front(), "30 of 30 replays failed:");
     EXPECT_TRUE(lines[lines.size() - 2].starts_with("and ")) << lines[lines.size() - 2];
     const Ink ink = messageInk(lines);
+    saveCanvasScreenshot("message_test_all_replays");
     EXPECT_EQ(ink.rows.size(), lines.size()) << "one line each, all drawn";
     EXPECT_GE(ink.top, messageMargin);
     EXPECT_LT(ink.bottom, screenHeight - messageMargin);
@@ -261,6 +262,12 @@ TEST_F(ReadableMessages, EveryLetterIsDrawnAndPlainTextAsTheGamesFaceDrawsIt)
     const std::pair<const char*, const char*> letters[] = {
         {"\xC3\xA9", "e"}, {"\xC3\xA0", "a"}, {"\xC3\xA8", "e"},   {"\xC3\xA7", nullptr},
         {"\xC3\xBC", "u"}, {"\xC3\x9F", "B"}, {"\xD0\xB6", "x"}, {"\xE2\x80\x94", nullptr}};
+    clearBitmap(*screenBitmap);
+    drawText(screenBitmap->bitmap, font30, 100, 100, white,
+             "Donn\xC3\xA9" "es partag\xC3\xA9" "es \xE2\x80\x94 J\xC3\xBC" "rgen Stra\xC3\x9F" "e "
+             "\xD0\xB6\xD0\xB6 \xC3\xA7\xC3\xA0\xC3\xA8",
+             0);
+    saveCanvasScreenshot("message_letters_of_the_second_face");
     for (const ALLEGRO_FONT* font : {font20, font24, font30, font64}) {
         for (auto [letter, plain] : letters) {
             const Ink ink = drawn(font, letter);
