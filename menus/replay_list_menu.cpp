@@ -48,9 +48,11 @@ std::size_t failuresThatFit(const std::vector<std::string>& failures, const std:
         room -= rows;
         taken.push_back(rows);
     }
-    // Room for the count of the rest, giving back the last failures shown.
+    // Room for the count of the rest, giving back the last failures shown;
+    // its line is never longer than with every failure counted.
     if (taken.size() < failures.size()) {
-        while (!taken.empty() && messageLineCount(moreFailures(failures.size() - taken.size()), width) > room) {
+        const int countRows = messageLineCount(moreFailures(failures.size()), width);
+        while (!taken.empty() && countRows > room) {
             room += taken.back();
             taken.pop_back();
         }
