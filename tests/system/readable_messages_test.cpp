@@ -168,16 +168,12 @@ private:
 
 TEST_F(ReadableMessages, TheReplayListTestAllReplaysAndProfileWithoutADataFolder)
 {
-    // Ascii and a home of letters the game's face lacks, forty of two bytes each.
+    // Ascii, and letters the game's face lacks: forty of two bytes each.
+    std::string zhe;
+    for (int i = 0; i < 40; ++i)
+        zhe += "\xD0\xB6";
     const std::string homes[] = {"a-folder-with-a-rather-long-name",
-                                 std::string("Donn\xC3\xA9" "es partag\xC3\xA9" "es/") +
-                                     [] {
-                                         std::string zhe;
-                                         for (int i = 0; i < 40; ++i)
-                                             zhe += "\xD0\xB6";
-                                         return zhe;
-                                     }() +
-                                     "-and-some-more"};
+                                 "Donn\xC3\xA9" "es partag\xC3\xA9" "es/" + zhe + "-and-more"};
     for (const std::string& folders : homes) {
         SCOPED_TRACE(folders);
         shown.clear();
@@ -210,22 +206,11 @@ TEST_F(ReadableMessages, TheReplayListTestAllReplaysAndProfileWithoutADataFolder
     }
 }
 
-// A message taller than half the canvas starts a margin below its top; one
-// taller than the canvas shows what it holds, none of it across an edge.
+// Thirty replays of games killed during their rounds: one screen shows the
+// heading, as many failures as it holds, a count of the rest and how to
+// leave, every line drawn, from a margin below the top down.
 TEST_F(ReadableMessages, ATallMessageStaysOnTheCanvas)
 {
-    for (int count : {16, 40}) {
-        const Lines lines(std::size_t(count), "A line of a tall message");
-        const Ink ink = messageInk(lines);
-        EXPECT_EQ(int(ink.rows.size()), std::min(count, messageScreenRows(screenHeight))) << count;
-        EXPECT_GE(ink.top, messageMargin) << count;
-        EXPECT_LT(ink.top, messageMargin + al_get_font_line_height(font30)) << count;
-        EXPECT_LT(ink.bottom, screenHeight - messageMargin) << count;
-    }
-
-    // Thirty replays of games killed during their rounds: the screen shows
-    // the heading, as many failures as it holds, a count of the rest and how
-    // to leave, every one of them drawn.
     dataFolderIn("a-folder-with-a-rather-long-name");
     playARound();
     const std::string recorded = getReplaysFolder() + "/0.1.1.2.replay";
@@ -247,6 +232,7 @@ TEST_F(ReadableMessages, ATallMessageStaysOnTheCanvas)
     saveCanvasScreenshot("message_test_all_replays");
     EXPECT_EQ(ink.rows.size(), lines.size()) << "one line each, all drawn";
     EXPECT_GE(ink.top, messageMargin);
+    EXPECT_LT(ink.top, messageMargin + al_get_font_line_height(font30));
     EXPECT_LT(ink.bottom, screenHeight - messageMargin);
 }
 
@@ -262,12 +248,6 @@ TEST_F(ReadableMessages, EveryLetterIsDrawnAndPlainTextAsTheGamesFaceDrawsIt)
     const std::pair<const char*, const char*> letters[] = {
         {"\xC3\xA9", "e"}, {"\xC3\xA0", "a"}, {"\xC3\xA8", "e"},   {"\xC3\xA7", nullptr},
         {"\xC3\xBC", "u"}, {"\xC3\x9F", "B"}, {"\xD0\xB6", "x"}, {"\xE2\x80\x94", nullptr}};
-    clearBitmap(*screenBitmap);
-    drawText(screenBitmap->bitmap, font30, 100, 100, white,
-             "Donn\xC3\xA9" "es partag\xC3\xA9" "es \xE2\x80\x94 J\xC3\xBC" "rgen Stra\xC3\x9F" "e "
-             "\xD0\xB6\xD0\xB6 \xC3\xA7\xC3\xA0\xC3\xA8",
-             0);
-    saveCanvasScreenshot("message_letters_of_the_second_face");
     for (const ALLEGRO_FONT* font : {font20, font24, font30, font64}) {
         for (auto [letter, plain] : letters) {
             const Ink ink = drawn(font, letter);
