@@ -168,12 +168,15 @@ private:
 
 TEST_F(ReadableMessages, TheReplayListTestAllReplaysAndProfileWithoutADataFolder)
 {
-    // Ascii, and letters the game's face lacks: forty of two bytes each.
-    std::string zhe;
-    for (int i = 0; i < 40; ++i)
+    // Short words, so that a line wrapped wider than the margins allow ends
+    // within a word of that width; and letters the game's face lacks, forty
+    // of two bytes each.
+    std::string words = "my", zhe;
+    for (int i = 0; i < 40; ++i) {
+        words += " go";
         zhe += "\xD0\xB6";
-    const std::string homes[] = {"a-folder-with-a-rather-long-name",
-                                 "Donn\xC3\xA9" "es partag\xC3\xA9" "es/" + zhe + "-and-more"};
+    }
+    const std::string homes[] = {words, "Donn\xC3\xA9" "es partag\xC3\xA9" "es/" + zhe + "-and-more"};
     for (const std::string& folders : homes) {
         SCOPED_TRACE(folders);
         shown.clear();
