@@ -150,6 +150,14 @@ TEST_F(BuiltinFontMessages, LinesStandCentredAboveTheMiddle)
     EXPECT_GE(left, 960 - 92);
 }
 
+// A word longer than a line is cut where the canvas, less a margin each side, ends.
+TEST_F(BuiltinFontMessages, ALongLineFillsTheCanvasLessItsMargins)
+{
+    const std::vector<MessageLine> drawn = messageScreenLayout({std::string(500, 'x')}, 1920, 1080);
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].text.size() * 8, 1920u - 2 * messageMargin);
+}
+
 // A message taller than half the canvas starts a margin below its top and
 // keeps the lines that end a margin above its bottom, whatever the height.
 TEST_F(BuiltinFontMessages, ATallMessageStartsAtTheTopAndKeepsWhatFits)

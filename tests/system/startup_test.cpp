@@ -130,6 +130,7 @@ TEST_F(StartupTest, ADisplayWithoutOpenGLAsksForTheLogFile)
                                         "Please send " + (home.dataFolder() / "tamwick.log").string() +
                                             " to support@tamwick.org"}))
         << result.output;
+    EXPECT_NE(result.output.find("[message box] An exception occurred:"), std::string::npos) << result.output;
     EXPECT_EQ(result.output.find("No display could be opened"), std::string::npos) << result.output;
 }
 
