@@ -150,18 +150,15 @@ TEST_F(BuiltinFontMessages, LinesStandCentredAboveTheMiddle)
     EXPECT_GE(left, 960 - 92);
 }
 
-// A word longer than a line is cut where the canvas, less a margin each side, ends.
-TEST_F(BuiltinFontMessages, ALongLineFillsTheCanvasLessItsMargins)
+// A word longer than a line is cut where the canvas, less a margin each side,
+// ends. A message taller than half the canvas starts a margin below its top
+// and keeps the lines that end a margin above its bottom, whatever the height.
+TEST_F(BuiltinFontMessages, MessagesKeepAMarginFromEveryEdge)
 {
-    const std::vector<MessageLine> drawn = messageScreenLayout({std::string(500, 'x')}, 1920, 1080);
-    ASSERT_EQ(drawn.size(), 3u);
-    EXPECT_EQ(drawn[0].text.size() * 8, 1920u - 2 * messageMargin);
-}
+    const std::vector<MessageLine> cut = messageScreenLayout({std::string(500, 'x')}, 1920, 1080);
+    ASSERT_EQ(cut.size(), 3u);
+    EXPECT_EQ(cut[0].text.size() * 8, 1920u - 2 * messageMargin);
 
-// A message taller than half the canvas starts a margin below its top and
-// keeps the lines that end a margin above its bottom, whatever the height.
-TEST_F(BuiltinFontMessages, ATallMessageStartsAtTheTopAndKeepsWhatFits)
-{
     const std::vector<std::string> lines(40, "A line of a tall message");
     const int lineHeight = al_get_font_line_height(font30);
     constexpr int spacing = 44;

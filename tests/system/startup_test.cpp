@@ -9,7 +9,6 @@
 #include "support/program_copy.h"
 #include "support/program_runner.h"
 #include "support/temp_folder.h"
-#include "support/x_server.h"
 
 namespace {
 
@@ -123,8 +122,8 @@ TEST_F(StartupTest, WithoutADisplayStartUpSaysSoOnceAndShutsDownInOrder)
 // OpenGL) is a failure to report: its message asks for the log file, by name.
 TEST_F(StartupTest, ADisplayWithoutOpenGLAsksForTheLogFile)
 {
-    const XServer withoutOpenGL({"-extension", "GLX", "-screen", "0", "640x480x24"});
-    const ProgramResult result = run({}, {{"DISPLAY", withoutOpenGL.name()}});
+    const ProgramResult result =
+        run({"-a", "-s", "-extension GLX", (runFolder() / "tamwick").string()}, {}, "/usr/bin/xvfb-run");
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_TRUE(containsInOrder(log(), {"An exception occurred:", "Failed to create display",
                                         "Please send " + (home.dataFolder() / "tamwick.log").string() +
