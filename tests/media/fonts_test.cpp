@@ -45,12 +45,7 @@ namespace {
 
 TEST(Fonts, EveryFontMadeIsReleasedAndAMissingFaceIsNamed)
 {
-    ensureAllegroSystem();
-    if (!al_is_font_addon_initialized())
-        al_init_font_addon();
-    if (!al_is_ttf_addon_initialized())
-        al_init_ttf_addon();
-    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    ensureFontsWithoutADisplay();
     TempFolder folder;
     std::filesystem::create_directories(folder.path() / "fonts");
     std::filesystem::copy_file("/usr/share/fonts/truetype/ocr-a/OCRA.ttf", folder.path() / fontFile);

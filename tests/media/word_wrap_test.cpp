@@ -37,12 +37,7 @@ TEST(WordWrap, BreaksAtTheBlankNearestTheWidthAndCutsLongWords)
 // Lines measured as they are drawn, in a face whose letters differ in width.
 TEST(WrapToWidth, EveryLineFitsAndNoRoomLeavesOneWordALine)
 {
-    ensureAllegroSystem();
-    if (!al_is_font_addon_initialized())
-        al_init_font_addon();
-    if (!al_is_ttf_addon_initialized())
-        al_init_ttf_addon();
-    al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+    ensureFontsWithoutADisplay();
     ALLEGRO_FONT* font = al_load_ttf_font("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 20, 0);
     ASSERT_NE(font, nullptr);
     // Narrow letters of two bytes each, then wide words: lines given an even
